@@ -1,0 +1,14 @@
+#pragma once
+// The window's backend: SDL2_mixer, one mixer channel per playing source.
+#include <memory>
+#include <string>
+
+#include "engine/audio/audio_backend.h"
+
+namespace engine {
+
+/// Opens the default audio device. Returns null and sets `error` when there is
+/// no device (the caller then falls back to the silent backend).
+std::unique_ptr<AudioBackend> openMixerAudioBackend(std::string& error);
+
+}  // namespace engine
