@@ -1,0 +1,113 @@
+// Drawing costs: sorting a big scene's renderers and rasterising a full frame in software.
+#include "engine/render/draw_sort.h"
+#include "engine/render/software_backend.h"
+#include "engine/render/sprite.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace {
+
+// 10,000 renderers shaped like the game: characters and props are draw groups of 4 to 12
+// parts (some with a nested group for a held prop), plus loose furniture sprites.
+std::vector<engine::DrawSortRecord> sceneRecords(int renderers) {
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<int> layer(0, 40), order(-50, 500), parts(4, 12);
+    std::uniform_real_distribution<float> z(-25, 5);
+    std::vector<engine::DrawSortRecord> r;
+    int made = 0;
+    while (made < renderers) {
+        if (rng() % 4 == 0) { // loose sprite
+            r.push_back({layer(rng), order(rng), z(rng), -1, false});
+            ++made;
+            continue;
+        }
+        int group = int(r.size());
+        r.push_back({layer(rng), order(rng), z(rng), -1, true});
+        int n = parts(rng);
+        for (int i = 0; i < n && made < renderers; ++i, ++made) r.push_back({0, i, 0, group, false});
+        if (rng() % 5 == 0) {
+            int inner = int(r.size());
+            r.push_back({0, 3, 0, group, true});
+            for (int i = 0; i < 3 && made < renderers; ++i, ++made) r.push_back({0, i, 0, inner, false});
+        }
+    }
+    return r;
+}
+
+void BM_SortRenderers(benchmark::State& state) {
+    auto records = sceneRecords(int(state.range(0)));
+    engine::DrawSortScratch scratch;
+    std::vector<uint32_t> out;
+    for (auto _ : state) {
+        engine::sortForDrawing(records, out, scratch);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * state.range(0));
+}
+BENCHMARK(BM_SortRenderers)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_SortRenderersFlat(benchmark::State& state) {
+    std::mt19937 rng(3);
+    std::vector<engine::DrawSortRecord> records(size_t(state.range(0)));
+    for (auto& r : records) r = {int(rng() % 40), int(rng() % 1000) - 500, float(rng() % 100) - 50, -1, false};
+    engine::DrawSortScratch scratch;
+    std::vector<uint32_t> out;
+    for (auto _ : state) {
+        engine::sortForDrawing(records, out, scratch);
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+BENCHMARK(BM_SortRenderersFlat)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// A round, soft-edged picture with transparent corners, like the game's art.
+std::shared_ptr<engine::Sprite> blobSprite(int px, uint8_t r, uint8_t g, uint8_t b) {
+    auto img = std::make_shared<engine::Image>(px, px);
+    float c = float(px) / 2;
+    for (int y = 0; y < px; ++y)
+        for (int x = 0; x < px; ++x) {
+            float d = std::hypot(float(x) + 0.5f - c, float(y) + 0.5f - c);
+            float a = std::clamp(c - d, 0.0f, 1.0f);
+            uint8_t* p = img->at(x, y);
+            p[0] = r, p[1] = g, p[2] = b, p[3] = uint8_t(a * 255);
+        }
+    return std::make_shared<engine::Sprite>("blob.png", img, engine::SpriteMeta{{0.5f, 0.5f}, float(px)});
+}
+
+// 2,000 sprites on a 1280 x 720 frame, one world unit = 53 px (13.5 units of height, three
+// storeys), each sprite about 0.9 units (48 px) across, a quarter rotated, a third tinted.
+void BM_SoftwareDraw2000Sprites(benchmark::State& state) {
+    const int w = 1280, h = 720, count = 2000;
+    const float ppu = float(h) / 13.5f;
+    std::vector<std::shared_ptr<engine::Sprite>> sprites{blobSprite(48, 240, 150, 90), blobSprite(48, 120, 200, 230),
+                                                         blobSprite(64, 250, 230, 200)};
+    engine::DrawList list;
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> x(-12, 12), y(-6.75f, 6.75f), angle(0, 6.28f), s(0.7f, 1.2f);
+    const engine::Affine2 view{ppu, 0, 0, -ppu, w / 2.0f, h / 2.0f};
+    auto background = blobSprite(8, 250, 240, 220);
+    list.fillRect({0, 0}, {float(w), float(h)}, engine::Color{0.98f, 0.94f, 0.86f, 1});
+    for (int i = 0; i < count; ++i) {
+        auto& sp = *sprites[size_t(i) % sprites.size()];
+        engine::Affine2 m = view * engine::Affine2::translation({x(rng), y(rng)});
+        if (i % 4 == 0) m = m * engine::Affine2::rotation(angle(rng));
+        m = m * engine::Affine2::scaling({s(rng) * 0.9f / sp.size().x * sp.size().x, s(rng) * 0.9f});
+        engine::Color tint = i % 3 == 0 ? engine::Color{1, 0.8f, 0.8f, 1} : engine::Color::white();
+        list.sprite(sp, m, tint, i % 2 == 0);
+    }
+    engine::SoftwareBackend backend(w, h, state.range(0) ? engine::Sampling::Bilinear : engine::Sampling::Nearest);
+    for (auto _ : state) {
+        backend.draw(list, engine::Color::white());
+        benchmark::ClobberMemory();
+    }
+    state.SetLabel(state.range(0) ? "bilinear" : "nearest");
+}
+BENCHMARK(BM_SoftwareDraw2000Sprites)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,247 @@
+#include "engine/render/software_backend.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+constexpr uint32_t kRB = 0x00FF00FFu;
+
+uint8_t toByte(float f) { return uint8_t(std::lround(std::clamp(f, 0.0f, 1.0f) * 255.0f)); }
+
+// x * k / 255, rounded, for bytes.
+inline uint32_t mul8(uint32_t x, uint32_t k) {
+    uint32_t t = x * k + 128;
+    return (t + (t >> 8)) >> 8;
+}
+
+// Every channel of a packed pixel times f / 255.
+inline uint32_t scalePixel(uint32_t p, uint32_t f) {
+    uint32_t rb = (p & kRB) * f + 0x00800080u;
+    rb = ((rb + ((rb >> 8) & kRB)) >> 8) & kRB;
+    uint32_t ag = ((p >> 8) & kRB) * f + 0x00800080u;
+    ag = (ag + ((ag >> 8) & kRB)) & ~kRB;
+    return rb | ag;
+}
+
+// Premultiplied source over destination.
+inline void blend(uint32_t& dst, uint32_t src) {
+    uint32_t sa = src >> 24;
+    if (sa == 255)
+        dst = src;
+    else if (sa != 0)
+        dst = src + scalePixel(dst, 255 - sa);
+}
+
+// Weighted mix of two packed pixels, f in 0..256 (weight of b).
+inline uint32_t lerpPixel(uint32_t a, uint32_t b, uint32_t f) {
+    uint32_t g = 256 - f;
+    uint32_t rb = (((a & kRB) * g + (b & kRB) * f) >> 8) & kRB;
+    uint32_t ag = ((((a >> 8) & kRB) * g + ((b >> 8) & kRB) * f)) & ~kRB;
+    return rb | ag;
+}
+
+uint32_t premultiply(const uint8_t* p) {
+    uint32_t a = p[3];
+    return mul8(p[0], a) | (mul8(p[1], a) << 8) | (mul8(p[2], a) << 16) | (a << 24);
+}
+
+uint32_t premultiplied(Color c) {
+    uint8_t straight[4] = {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)};
+    return premultiply(straight);
+}
+
+// Per-channel factors applying a straight tint to a premultiplied texel: rgb by tint*alpha.
+struct Tint {
+    uint32_t r, g, b, a;
+    bool identity;
+    explicit Tint(Color c)
+        : r(toByte(c.r * c.a)), g(toByte(c.g * c.a)), b(toByte(c.b * c.a)), a(toByte(c.a)),
+          identity(r == 255 && g == 255 && b == 255 && a == 255) {}
+    uint32_t apply(uint32_t p) const {
+        return mul8(p & 255, r) | (mul8((p >> 8) & 255, g) << 8) | (mul8((p >> 16) & 255, b) << 16) |
+               (mul8(p >> 24, a) << 24);
+    }
+};
+
+// The x interval [lo, hi) where k*x + c lies in [0, limit).
+bool solveSpan(float k, float c, float limit, float& lo, float& hi) {
+    if (k == 0.0f) return c >= 0.0f && c < limit;
+    float x0 = (0.0f - c) / k, x1 = (limit - c) / k;
+    if (x0 > x1) std::swap(x0, x1);
+    lo = std::max(lo, x0);
+    hi = std::min(hi, x1);
+    return lo < hi;
+}
+
+} // namespace
+
+struct SoftwareBackend::Texture {
+    int width = 0, height = 0; // of the image; the stored grid is (width + 2) x (height + 2)
+    int stride = 0;
+    std::vector<uint32_t> texels;
+    uint64_t lastUsed = 0;
+};
+
+SoftwareBackend::SoftwareBackend(int width, int height, Sampling sampling)
+    : width_(std::max(1, width)), height_(std::max(1, height)), sampling_(sampling),
+      pixels_(size_t(width_) * size_t(height_), 0) {}
+
+SoftwareBackend::~SoftwareBackend() = default;
+
+void SoftwareBackend::resize(int width, int height) {
+    width_ = std::max(1, width);
+    height_ = std::max(1, height);
+    pixels_.assign(size_t(width_) * size_t(height_), 0);
+}
+
+const SoftwareBackend::Texture& SoftwareBackend::texture(const Image& image) {
+    auto& slot = textures_[image.id];
+    if (!slot) {
+        slot = std::make_unique<Texture>();
+        Texture& t = *slot;
+        t.width = image.width;
+        t.height = image.height;
+        t.stride = image.width + 2;
+        // The clear border lets bilinear reads at the edges skip clamping and fade out softly.
+        t.texels.assign(size_t(t.stride) * size_t(image.height + 2), 0);
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x)
+                t.texels[size_t(y + 1) * size_t(t.stride) + size_t(x + 1)] = premultiply(image.at(x, y));
+    }
+    slot->lastUsed = frame_;
+    return *slot;
+}
+
+void SoftwareBackend::draw(const DrawList& list, Color background) {
+    ++frame_;
+    std::fill(pixels_.begin(), pixels_.end(), premultiplied(background));
+    auto quads = list.quads();
+    auto batches = list.batches();
+    auto vertices = list.vertices();
+    for (const DrawList::Command& c : list.commands()) {
+        if (c.kind == DrawList::Kind::Quad) {
+            drawQuad(quads[c.index]);
+        } else {
+            const TriangleBatch& b = batches[c.index];
+            drawTriangles(vertices.data() + b.first, b.count, b.color);
+        }
+    }
+    // Textures of images not drawn for a while go; images are immutable, ids never reused.
+    std::erase_if(textures_, [&](const auto& kv) { return frame_ - kv.second->lastUsed > 120; });
+}
+
+void SoftwareBackend::drawQuad(const TexturedQuad& q) {
+    const Texture& tex = texture(*q.image);
+    const float W = float(tex.width), H = float(tex.height);
+    glm::vec2 eu = (q.topRight - q.topLeft) / W, ev = (q.bottomLeft - q.topLeft) / H;
+    float det = eu.x * ev.y - eu.y * ev.x;
+    if (!(std::fabs(det) > 1e-12f)) return;
+    // Screen -> texel coordinates: (u, v) = inverse * (s - topLeft).
+    float ia = ev.y / det, ic = -ev.x / det, ib = -eu.y / det, id = eu.x / det;
+
+    glm::vec2 p11 = q.topRight + q.bottomLeft - q.topLeft;
+    float minY = std::min({q.topLeft.y, q.topRight.y, q.bottomLeft.y, p11.y});
+    float maxY = std::max({q.topLeft.y, q.topRight.y, q.bottomLeft.y, p11.y});
+    float minX = std::min({q.topLeft.x, q.topRight.x, q.bottomLeft.x, p11.x});
+    float maxX = std::max({q.topLeft.x, q.topRight.x, q.bottomLeft.x, p11.x});
+    int y0 = std::max(0, int(std::floor(minY))), y1 = std::min(height_, int(std::ceil(maxY)));
+    float clipLo = std::max(0.0f, minX), clipHi = std::min(float(width_), maxX);
+    if (y0 >= y1 || clipLo >= clipHi) return;
+
+    const Tint tint(q.tint);
+    const bool bilinear = sampling_ == Sampling::Bilinear;
+    const int32_t maxU = int32_t(W * 65536.0f) - 1, maxV = int32_t(H * 65536.0f) - 1;
+    const int32_t dU = int32_t(std::lround(ia * 65536.0f)), dV = int32_t(std::lround(ib * 65536.0f));
+    const uint32_t* texels = tex.texels.data();
+    const size_t stride = size_t(tex.stride);
+
+    for (int y = y0; y < y1; ++y) {
+        float sy = float(y) + 0.5f - q.topLeft.y;
+        // u = ia * sx' + ic * sy, v = ib * sx' + id * sy with sx' = x + 0.5 - topLeft.x.
+        float uc = ic * sy - ia * q.topLeft.x, vc = id * sy - ib * q.topLeft.x;
+        float slo = clipLo, shi = clipHi; // span of pixel-centre x = pixel + 0.5
+        if (!solveSpan(ia, uc, W, slo, shi) || !solveSpan(ib, vc, H, slo, shi)) continue;
+        int x0 = std::max(0, int(std::ceil(slo - 0.5f)));
+        int x1 = std::min(width_, int(std::ceil(shi - 0.5f)));
+        if (x0 >= x1) continue;
+        float sx = float(x0) + 0.5f;
+        // Fixed point 16.16; clamped because the span ends are found in float.
+        int32_t U = int32_t(std::lround((ia * sx + uc) * 65536.0f));
+        int32_t V = int32_t(std::lround((ib * sx + vc) * 65536.0f));
+        uint32_t* dst = pixels_.data() + size_t(y) * size_t(width_);
+        for (int x = x0; x < x1; ++x, U += dU, V += dV) {
+            int32_t u = std::clamp(U, 0, maxU), v = std::clamp(V, 0, maxV);
+            uint32_t s;
+            if (bilinear) {
+                // Texel centres sit at +0.5; the border shifts everything by one texel.
+                uint32_t bu = uint32_t(u + 32768), bv = uint32_t(v + 32768);
+                const uint32_t* row = texels + size_t(bv >> 16) * stride + (bu >> 16);
+                uint32_t fx = (bu >> 8) & 255, fy = (bv >> 8) & 255;
+                uint32_t t00 = row[0], t10 = row[1], t01 = row[stride], t11 = row[stride + 1];
+                if ((t00 | t10 | t01 | t11) == 0) continue;
+                s = lerpPixel(lerpPixel(t00, t10, fx), lerpPixel(t01, t11, fx), fy);
+            } else {
+                s = texels[size_t((v >> 16) + 1) * stride + size_t((u >> 16) + 1)];
+            }
+            if (!tint.identity) s = tint.apply(s);
+            blend(dst[x], s);
+        }
+    }
+}
+
+void SoftwareBackend::drawTriangles(const glm::vec2* v, uint32_t count, Color color) {
+    const uint32_t src = premultiplied(color);
+    if ((src >> 24) == 0) return;
+    for (uint32_t t = 0; t + 2 < count; t += 3) {
+        glm::vec2 a = v[t], b = v[t + 1], c = v[t + 2];
+        float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+        if (area == 0.0f || !std::isfinite(area)) continue;
+        if (area < 0) std::swap(b, c);
+        int x0 = std::max(0, int(std::floor(std::min({a.x, b.x, c.x}))));
+        int x1 = std::min(width_, int(std::ceil(std::max({a.x, b.x, c.x}))));
+        int y0 = std::max(0, int(std::floor(std::min({a.y, b.y, c.y}))));
+        int y1 = std::min(height_, int(std::ceil(std::max({a.y, b.y, c.y}))));
+        // Edge e(p) = cross(to - from, p - from) >= 0 inside (y down, clockwise on screen).
+        // A pixel centre exactly on an edge belongs to it only for top and left edges, so
+        // shapes that share an edge never paint it twice.
+        auto edge = [](glm::vec2 from, glm::vec2 to, glm::vec2 p) {
+            return (to.x - from.x) * (p.y - from.y) - (to.y - from.y) * (p.x - from.x);
+        };
+        auto topLeft = [](glm::vec2 from, glm::vec2 to) {
+            return (from.y == to.y && to.x < from.x) || to.y > from.y;
+        };
+        bool tl0 = topLeft(b, c), tl1 = topLeft(c, a), tl2 = topLeft(a, b);
+        for (int y = y0; y < y1; ++y) {
+            uint32_t* row = pixels_.data() + size_t(y) * size_t(width_);
+            for (int x = x0; x < x1; ++x) {
+                glm::vec2 p{float(x) + 0.5f, float(y) + 0.5f};
+                float w0 = edge(b, c, p), w1 = edge(c, a, p), w2 = edge(a, b, p);
+                if ((w0 > 0 || (w0 == 0 && tl0)) && (w1 > 0 || (w1 == 0 && tl1)) && (w2 > 0 || (w2 == 0 && tl2)))
+                    blend(row[x], src);
+            }
+        }
+    }
+}
+
+Image SoftwareBackend::snapshot() const {
+    Image out(width_, height_);
+    for (size_t i = 0; i < pixels_.size(); ++i) {
+        uint32_t p = pixels_[i];
+        uint32_t a = p >> 24;
+        uint8_t* o = out.pixels.data() + i * 4;
+        for (int k = 0; k < 3; ++k) {
+            uint32_t c = (p >> (8 * k)) & 255;
+            o[k] = a ? uint8_t(std::min<uint32_t>(255, (c * 255 + a / 2) / a)) : 0;
+        }
+        o[3] = uint8_t(a);
+    }
+    return out;
+}
+
+std::string SoftwareBackend::savePng(const std::string& path) const { return engine::savePng(snapshot(), path); }
+
+} // namespace engine

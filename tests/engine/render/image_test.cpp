@@ -1,0 +1,127 @@
+// Image files and sprite metadata: PNG round trip, SVG at a chosen size, sprites.json rules,
+// and clear errors for bad content.
+#include "engine/render/image.h"
+#include "engine/render/sprite.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ImageFiles : testing::Test {
+    fs::path dir;
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("dh_render_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        engine::clearImageCache();
+        engine::clearSpriteMetaCache();
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string write(const std::string& name, const std::string& text) {
+        std::ofstream(dir / name) << text;
+        return (dir / name).string();
+    }
+};
+
+// 200 x 100 at 100 px per unit: a 2 x 1 unit red box whose right half is transparent.
+const char* kSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100">
+  <rect x="0" y="0" width="100" height="100" fill="#ff0000"/></svg>)";
+
+TEST_F(ImageFiles, PngRoundTripKeepsEveryPixel) {
+    engine::Image img(3, 2);
+    for (size_t i = 0; i < img.pixels.size(); ++i) img.pixels[i] = uint8_t(i * 37 + 5);
+    for (int x = 0; x < 3; ++x) img.at(x, 1)[3] = 255; // one opaque row, one arbitrary alpha
+    std::string path = (dir / "out.png").string();
+    ASSERT_EQ(engine::savePng(img, path), "");
+    engine::ImageLoad back = engine::loadImage(path);
+    ASSERT_TRUE(back.image) << back.error;
+    EXPECT_EQ(back.image->width, 3);
+    EXPECT_EQ(back.image->height, 2);
+    EXPECT_EQ(back.image->pixels, img.pixels);
+}
+
+TEST_F(ImageFiles, SvgRasterisesAtTheAskedScaleAndCachesPerSize) {
+    std::string path = write("box.svg", kSvg);
+    auto one = engine::loadImage(path);
+    auto two = engine::loadImage(path, 2.0f);
+    ASSERT_TRUE(one.image && two.image) << one.error << two.error;
+    EXPECT_EQ(one.image->width, 200);
+    EXPECT_EQ(one.image->height, 100);
+    EXPECT_EQ(two.image->width, 400);
+    EXPECT_EQ(two.image->height, 200);
+    const uint8_t* left = two.image->at(10, 100);
+    const uint8_t* right = two.image->at(390, 100);
+    EXPECT_EQ(left[0], 255);
+    EXPECT_EQ(left[3], 255);
+    EXPECT_EQ(right[3], 0);
+    EXPECT_EQ(engine::loadImage(path, 2.0f).image, two.image);
+    EXPECT_NE(engine::loadImage(path, 1.0f).image, two.image);
+}
+
+TEST_F(ImageFiles, MissingOrBrokenFilesNameTheFile) {
+    auto missing = engine::loadImage((dir / "nope.png").string());
+    EXPECT_FALSE(missing.image);
+    EXPECT_NE(missing.error.find("nope.png"), std::string::npos);
+    auto broken = engine::loadImage(write("broken.png", "not a png"));
+    EXPECT_FALSE(broken.image);
+    EXPECT_NE(broken.error.find("broken.png"), std::string::npos);
+    EXPECT_NE(engine::savePng(engine::Image(2, 2), (dir / "no/such/dir/x.png").string()), "");
+}
+
+TEST_F(ImageFiles, SpritesJsonDefaultsAndOverrides) {
+    write("sprites.json", R"({"default": {"pivot": [0.5, 0.5], "pixelsPerUnit": 50},
+                              "cat_head.svg": {"pivot": [0.5, 0.1]},
+                              "lamp.svg": {"pixelsPerUnit": 200}})");
+    auto head = engine::loadSprite(write("cat_head.svg", kSvg));
+    auto lamp = engine::loadSprite(write("lamp.svg", kSvg));
+    auto other = engine::loadSprite(write("other.svg", kSvg));
+    ASSERT_TRUE(head.sprite && lamp.sprite && other.sprite);
+    EXPECT_EQ(head.sprite->pivot(), glm::vec2(0.5f, 0.1f));
+    EXPECT_EQ(head.sprite->pixelsPerUnit(), 50.0f); // from the folder default
+    EXPECT_EQ(head.sprite->size(), glm::vec2(4.0f, 2.0f));
+    EXPECT_EQ(lamp.sprite->pivot(), glm::vec2(0.5f, 0.5f));
+    EXPECT_EQ(lamp.sprite->size(), glm::vec2(1.0f, 0.5f));
+    EXPECT_EQ(other.sprite->pixelsPerUnit(), 50.0f);
+    EXPECT_TRUE(head.warnings.empty());
+}
+
+TEST_F(ImageFiles, NoSpritesJsonMeansCentreAndHundredPixelsPerUnit) {
+    auto s = engine::loadSprite(write("box.svg", kSvg));
+    ASSERT_TRUE(s.sprite) << s.error;
+    EXPECT_EQ(s.sprite->pivot(), glm::vec2(0.5f, 0.5f));
+    EXPECT_EQ(s.sprite->size(), glm::vec2(2.0f, 1.0f));
+}
+
+TEST_F(ImageFiles, BadMetadataWarnsAndFallsBack) {
+    write("sprites.json", R"({"default": {"pixelsPerUnit": -3}, "box.svg": {"pivot": "middle", "size": 2}})");
+    auto s = engine::loadSprite(write("box.svg", kSvg));
+    ASSERT_TRUE(s.sprite);
+    EXPECT_EQ(s.sprite->pixelsPerUnit(), 100.0f);
+    EXPECT_EQ(s.sprite->pivot(), glm::vec2(0.5f, 0.5f));
+    ASSERT_EQ(s.warnings.size(), 3u);
+    EXPECT_NE(s.warnings[0].find("pixelsPerUnit"), std::string::npos);
+    EXPECT_NE(s.warnings[1].find("box.svg"), std::string::npos);
+
+    write("sprites.json", "{ not json");
+    engine::clearSpriteMetaCache();
+    auto again = engine::loadSprite((dir / "box.svg").string());
+    ASSERT_EQ(again.warnings.size(), 1u);
+    EXPECT_NE(again.warnings[0].find("sprites.json"), std::string::npos);
+}
+
+TEST_F(ImageFiles, SvgSpriteIsRasterisedForTheScreenDensity) {
+    auto s = engine::loadSprite(write("box.svg", kSvg));
+    ASSERT_TRUE(s.sprite);
+    EXPECT_EQ(&s.sprite->imageFor(100.0f), &s.sprite->image());
+    const engine::Image& big = s.sprite->imageFor(190.0f); // rounds up to a quarter octave: 2x
+    EXPECT_EQ(big.width, 400);
+    EXPECT_EQ(&s.sprite->imageFor(190.0f), &big);
+}
+
+} // namespace
