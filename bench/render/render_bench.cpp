@@ -8,6 +8,7 @@
 #include <cmath>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -89,24 +90,33 @@ void BM_SoftwareDraw2000Sprites(benchmark::State& state) {
     std::mt19937 rng(11);
     std::uniform_real_distribution<float> x(-12, 12), y(-6.75f, 6.75f), angle(0, 6.28f), s(0.7f, 1.2f);
     const engine::Affine2 view{ppu, 0, 0, -ppu, w / 2.0f, h / 2.0f};
-    auto background = blobSprite(8, 250, 240, 220);
     list.fillRect({0, 0}, {float(w), float(h)}, engine::Color{0.98f, 0.94f, 0.86f, 1});
     for (int i = 0; i < count; ++i) {
         auto& sp = *sprites[size_t(i) % sprites.size()];
         engine::Affine2 m = view * engine::Affine2::translation({x(rng), y(rng)});
         if (i % 4 == 0) m = m * engine::Affine2::rotation(angle(rng));
-        m = m * engine::Affine2::scaling({s(rng) * 0.9f / sp.size().x * sp.size().x, s(rng) * 0.9f});
-        engine::Color tint = i % 3 == 0 ? engine::Color{1, 0.8f, 0.8f, 1} : engine::Color::white();
+        float k = s(rng) * 0.9f;
+        m = m * engine::Affine2::scaling({k, k});
+        engine::Color tint = i % 3 == 0 ? engine::Color{1, 0.8f, 0.8f, 1} : engine::Color{};
         list.sprite(sp, m, tint, i % 2 == 0);
     }
-    engine::SoftwareBackend backend(w, h, state.range(0) ? engine::Sampling::Bilinear : engine::Sampling::Nearest);
+    engine::SoftwareBackend backend(w, h, state.range(0) ? engine::Sampling::Bilinear : engine::Sampling::Nearest,
+                                    int(state.range(1)));
     for (auto _ : state) {
-        backend.draw(list, engine::Color::white());
+        backend.draw(list, engine::Color{});
         benchmark::ClobberMemory();
     }
-    state.SetLabel(state.range(0) ? "bilinear" : "nearest");
+    state.SetLabel(std::string(state.range(0) ? "bilinear" : "nearest") +
+                   (state.range(1) == 1 ? ", one thread" : ", all cores"));
 }
-BENCHMARK(BM_SoftwareDraw2000Sprites)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+// Args: bilinear?, threads (0 = one per core).
+BENCHMARK(BM_SoftwareDraw2000Sprites)
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Args({1, 1})
+    ->Args({0, 1})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,6 +1,6 @@
 #pragma once
 // The drawing backend: turns a DrawList into pixels on some target.
-#include "engine/render/color.h"
+#include "engine/core/types.h"
 #include "engine/render/draw_list.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 // down, as images are stored. World drawing reaches it through a world-to-screen Affine2
 // (see View in view.h). There is no clipping beyond the screen's own edges.
 #include "engine/render/affine.h"
-#include "engine/render/color.h"
+#include "engine/core/types.h"
 #include "engine/render/image.h"
 
 #include <glm/vec2.hpp>
@@ -48,7 +48,7 @@ public:
     /// A sprite placed by `toScreen`, which maps the sprite's local space (world units, origin
     /// at the pivot, y up) to the screen. Flips mirror about the pivot. `image` is the raster
     /// to sample (e.g. sprite.imageFor(density)); null means the sprite's own image.
-    void sprite(const Sprite& sprite, const Affine2& toScreen, Color tint = Color::white(), bool flipX = false,
+    void sprite(const Sprite& sprite, const Affine2& toScreen, Color tint = Color{}, bool flipX = false,
                 bool flipY = false, const Image* image = nullptr);
     /// A raw image quad (UI images, tests).
     void quad(const TexturedQuad& quad);

@@ -1,8 +1,13 @@
 #include "engine/render/software_backend.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <functional>
+#include <mutex>
+#include <thread>
 
 namespace engine {
 
@@ -86,9 +91,63 @@ struct SoftwareBackend::Texture {
     uint64_t lastUsed = 0;
 };
 
-SoftwareBackend::SoftwareBackend(int width, int height, Sampling sampling)
+// A fixed crew of threads that all run the same job once per call; the caller joins in.
+struct SoftwareBackend::Workers {
+    std::vector<std::thread> threads;
+    std::mutex mutex;
+    std::condition_variable wake, done;
+    std::function<void()> job;
+    uint64_t generation = 0;
+    size_t busy = 0;
+    bool stop = false;
+
+    explicit Workers(int count) {
+        for (int i = 0; i < count; ++i) threads.emplace_back([this] { loop(); });
+    }
+    ~Workers() {
+        {
+            std::lock_guard lock(mutex);
+            stop = true;
+        }
+        wake.notify_all();
+        for (auto& t : threads) t.join();
+    }
+    void loop() {
+        uint64_t seen = 0;
+        for (;;) {
+            std::function<void()> j;
+            {
+                std::unique_lock lock(mutex);
+                wake.wait(lock, [&] { return stop || generation != seen; });
+                if (stop) return;
+                seen = generation;
+                j = job;
+            }
+            j();
+            std::lock_guard lock(mutex);
+            if (--busy == 0) done.notify_one();
+        }
+    }
+    void run(const std::function<void()>& j) {
+        {
+            std::lock_guard lock(mutex);
+            job = j;
+            busy = threads.size();
+            ++generation;
+        }
+        wake.notify_all();
+        j();
+        std::unique_lock lock(mutex);
+        done.wait(lock, [&] { return busy == 0; });
+    }
+};
+
+SoftwareBackend::SoftwareBackend(int width, int height, Sampling sampling, int threads)
     : width_(std::max(1, width)), height_(std::max(1, height)), sampling_(sampling),
-      pixels_(size_t(width_) * size_t(height_), 0) {}
+      pixels_(size_t(width_) * size_t(height_), 0) {
+    if (threads <= 0) threads = int(std::clamp(std::thread::hardware_concurrency(), 1u, 16u));
+    if (threads > 1) workers_ = std::make_unique<Workers>(threads - 1);
+}
 
 SoftwareBackend::~SoftwareBackend() = default;
 
@@ -118,39 +177,62 @@ const SoftwareBackend::Texture& SoftwareBackend::texture(const Image& image) {
 
 void SoftwareBackend::draw(const DrawList& list, Color background) {
     ++frame_;
-    std::fill(pixels_.begin(), pixels_.end(), premultiplied(background));
+    // Textures are made up front: the bands below only read them.
     auto quads = list.quads();
-    auto batches = list.batches();
-    auto vertices = list.vertices();
-    for (const DrawList::Command& c : list.commands()) {
-        if (c.kind == DrawList::Kind::Quad) {
-            drawQuad(quads[c.index]);
-        } else {
-            const TriangleBatch& b = batches[c.index];
-            drawTriangles(vertices.data() + b.first, b.count, b.color);
-        }
+    quadTextures_.resize(quads.size());
+    for (size_t i = 0; i < quads.size(); ++i) quadTextures_[i] = &texture(*quads[i].image);
+
+    const uint32_t bg = premultiplied(background);
+    constexpr int kBandRows = 16;
+    const int bands = (height_ + kBandRows - 1) / kBandRows;
+    auto drawRows = [&](int band) {
+        int begin = band * kBandRows, end = std::min(height_, begin + kBandRows);
+        std::fill(pixels_.begin() + ptrdiff_t(begin) * width_, pixels_.begin() + ptrdiff_t(end) * width_, bg);
+        drawBand(list, begin, end);
+    };
+    if (workers_ && bands >= 4 && list.commands().size() > 1) {
+        std::atomic<int> next{0};
+        workers_->run([&] {
+            for (int b; (b = next++) < bands;) drawRows(b);
+        });
+    } else {
+        for (int b = 0; b < bands; ++b) drawRows(b);
     }
     // Textures of images not drawn for a while go; images are immutable, ids never reused.
     std::erase_if(textures_, [&](const auto& kv) { return frame_ - kv.second->lastUsed > 120; });
 }
 
-void SoftwareBackend::drawQuad(const TexturedQuad& q) {
-    const Texture& tex = texture(*q.image);
+void SoftwareBackend::drawBand(const DrawList& list, int rowBegin, int rowEnd) {
+    auto quads = list.quads();
+    auto batches = list.batches();
+    auto vertices = list.vertices();
+    for (const DrawList::Command& c : list.commands()) {
+        if (c.kind == DrawList::Kind::Quad) {
+            drawQuad(quads[c.index], *quadTextures_[c.index], rowBegin, rowEnd);
+        } else {
+            const TriangleBatch& b = batches[c.index];
+            drawTriangles(vertices.data() + b.first, b.count, b.color, rowBegin, rowEnd);
+        }
+    }
+}
+
+void SoftwareBackend::drawQuad(const TexturedQuad& q, const Texture& tex, int rowBegin, int rowEnd) {
+    glm::vec2 p11 = q.topRight + q.bottomLeft - q.topLeft;
+    float minY = std::min({q.topLeft.y, q.topRight.y, q.bottomLeft.y, p11.y});
+    float maxY = std::max({q.topLeft.y, q.topRight.y, q.bottomLeft.y, p11.y});
+    if (!(maxY > float(rowBegin) && minY < float(rowEnd))) return; // also drops NaN corners
+    int y0 = std::max(rowBegin, int(std::floor(minY))), y1 = std::min(rowEnd, int(std::ceil(maxY)));
+    float minX = std::min({q.topLeft.x, q.topRight.x, q.bottomLeft.x, p11.x});
+    float maxX = std::max({q.topLeft.x, q.topRight.x, q.bottomLeft.x, p11.x});
+    float clipLo = std::max(0.0f, minX), clipHi = std::min(float(width_), maxX);
+    if (y0 >= y1 || !(clipLo < clipHi)) return;
+
     const float W = float(tex.width), H = float(tex.height);
     glm::vec2 eu = (q.topRight - q.topLeft) / W, ev = (q.bottomLeft - q.topLeft) / H;
     float det = eu.x * ev.y - eu.y * ev.x;
     if (!(std::fabs(det) > 1e-12f)) return;
     // Screen -> texel coordinates: (u, v) = inverse * (s - topLeft).
     float ia = ev.y / det, ic = -ev.x / det, ib = -eu.y / det, id = eu.x / det;
-
-    glm::vec2 p11 = q.topRight + q.bottomLeft - q.topLeft;
-    float minY = std::min({q.topLeft.y, q.topRight.y, q.bottomLeft.y, p11.y});
-    float maxY = std::max({q.topLeft.y, q.topRight.y, q.bottomLeft.y, p11.y});
-    float minX = std::min({q.topLeft.x, q.topRight.x, q.bottomLeft.x, p11.x});
-    float maxX = std::max({q.topLeft.x, q.topRight.x, q.bottomLeft.x, p11.x});
-    int y0 = std::max(0, int(std::floor(minY))), y1 = std::min(height_, int(std::ceil(maxY)));
-    float clipLo = std::max(0.0f, minX), clipHi = std::min(float(width_), maxX);
-    if (y0 >= y1 || clipLo >= clipHi) return;
 
     const Tint tint(q.tint);
     const bool bilinear = sampling_ == Sampling::Bilinear;
@@ -193,7 +275,8 @@ void SoftwareBackend::drawQuad(const TexturedQuad& q) {
     }
 }
 
-void SoftwareBackend::drawTriangles(const glm::vec2* v, uint32_t count, Color color) {
+void SoftwareBackend::drawTriangles(const glm::vec2* v, uint32_t count, Color color, int rowBegin,
+                                    int rowEnd) {
     const uint32_t src = premultiplied(color);
     if ((src >> 24) == 0) return;
     for (uint32_t t = 0; t + 2 < count; t += 3) {
@@ -203,8 +286,8 @@ void SoftwareBackend::drawTriangles(const glm::vec2* v, uint32_t count, Color co
         if (area < 0) std::swap(b, c);
         int x0 = std::max(0, int(std::floor(std::min({a.x, b.x, c.x}))));
         int x1 = std::min(width_, int(std::ceil(std::max({a.x, b.x, c.x}))));
-        int y0 = std::max(0, int(std::floor(std::min({a.y, b.y, c.y}))));
-        int y1 = std::min(height_, int(std::ceil(std::max({a.y, b.y, c.y}))));
+        int y0 = std::max(rowBegin, int(std::floor(std::min({a.y, b.y, c.y}))));
+        int y1 = std::min(rowEnd, int(std::ceil(std::max({a.y, b.y, c.y}))));
         // Edge e(p) = cross(to - from, p - from) >= 0 inside (y down, clockwise on screen).
         // A pixel centre exactly on an edge belongs to it only for top and left edges, so
         // shapes that share an edge never paint it twice.

@@ -15,9 +15,12 @@ enum class Sampling { Nearest, Bilinear };
 
 /// Draws into memory. Blending is source-over with the image's alpha (the same as the window
 /// backend's blend mode), pixel centres are sampled, triangles follow the top-left fill rule.
+/// Big frames are split into bands of rows drawn on worker threads; every pixel still sees
+/// the commands in list order, so the picture does not depend on the thread count.
 class SoftwareBackend final : public DrawBackend {
 public:
-    SoftwareBackend(int width, int height, Sampling sampling = Sampling::Bilinear);
+    /// `threads` 0 picks one per core (at most 16); 1 draws on the calling thread only.
+    SoftwareBackend(int width, int height, Sampling sampling = Sampling::Bilinear, int threads = 0);
     ~SoftwareBackend() override;
 
     int width() const override { return width_; }
@@ -33,14 +36,18 @@ public:
 
 private:
     struct Texture; // premultiplied copy of an Image with a clear one-texel border
+    struct Workers;
     const Texture& texture(const Image& image);
-    void drawQuad(const TexturedQuad& q);
-    void drawTriangles(const glm::vec2* v, uint32_t count, Color color);
+    void drawBand(const DrawList& list, int rowBegin, int rowEnd);
+    void drawQuad(const TexturedQuad& q, const Texture& tex, int rowBegin, int rowEnd);
+    void drawTriangles(const glm::vec2* v, uint32_t count, Color color, int rowBegin, int rowEnd);
 
     int width_, height_;
     Sampling sampling_;
     std::vector<uint32_t> pixels_; // premultiplied RGBA, bytes R,G,B,A
     std::unordered_map<uint64_t, std::unique_ptr<Texture>> textures_;
+    std::vector<const Texture*> quadTextures_; // per quad of the list being drawn
+    std::unique_ptr<Workers> workers_;
     uint64_t frame_ = 0;
 };
 

@@ -25,7 +25,7 @@ void put(Image& img, int x, int y, Px c) {
 
 constexpr Px kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kWhite{255, 255, 255, 255};
 constexpr Px kBlack{0, 0, 0, 255};
-const Color kBlackBg = Color::black();
+const Color kBlackBg = Color::rgba(0, 0, 0);
 
 // A 2x2 picture: red green on top, blue white below. One texel = one world unit here.
 std::shared_ptr<engine::Sprite> quadSprite(glm::vec2 pivot) {
@@ -52,7 +52,7 @@ struct SoftwareBackendTest : testing::Test {
 TEST_F(SoftwareBackendTest, SpriteLandsAtItsPivotWithFlips) {
     auto sprite = quadSprite({0.0f, 0.0f}); // bottom-left pivot: picture grows right and up
     list.sprite(*sprite, screenAt(1, 3));
-    list.sprite(*sprite, screenAt(5, 3), Color::white(), /*flipX*/ true, /*flipY*/ false);
+    list.sprite(*sprite, screenAt(5, 3), Color{}, /*flipX*/ true, /*flipY*/ false);
     Image out = draw();
     EXPECT_EQ(px(out, 1, 1), kRed);
     EXPECT_EQ(px(out, 2, 1), kGreen);
@@ -71,7 +71,7 @@ TEST_F(SoftwareBackendTest, SpriteLandsAtItsPivotWithFlips) {
 TEST_F(SoftwareBackendTest, CentredPivotScaledAndFlippedY) {
     auto sprite = quadSprite({0.5f, 0.5f});
     // Twice the size about (3, 2): covers pixels 1..4 x 0..3, upside down.
-    list.sprite(*sprite, screenAt(3, 2) * engine::Affine2::scaling({2, 2}), Color::white(), false, true);
+    list.sprite(*sprite, screenAt(3, 2) * engine::Affine2::scaling({2, 2}), Color{}, false, true);
     Image out = draw();
     EXPECT_EQ(px(out, 1, 0), kBlue);
     EXPECT_EQ(px(out, 2, 1), kBlue);
@@ -124,7 +124,7 @@ TEST_F(SoftwareBackendTest, ShapesCoverPixelCentresOnce) {
 TEST_F(SoftwareBackendTest, ConcavePolygonLeavesItsNotchEmpty) {
     engine::SoftwareBackend big(8, 8, engine::Sampling::Nearest);
     std::array<glm::vec2, 6> ell{{{0, 0}, {8, 0}, {8, 8}, {4, 8}, {4, 4}, {0, 4}}};
-    list.fillPolygon(ell, Color::white());
+    list.fillPolygon(ell, Color{});
     big.draw(list, kBlackBg);
     Image out = big.snapshot();
     EXPECT_EQ(px(out, 1, 1), kWhite);
