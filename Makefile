@@ -1,0 +1,35 @@
+# The user interface of the project: every target does its own set-up.
+SECONDS ?= 60
+PACK ?= town
+JOBS ?= $(shell nproc)
+
+.PHONY: play test bench fuzz soak setup release asan clean
+
+setup:
+	@bash scripts/setup.sh
+
+release: setup
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS)
+
+asan: setup
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan -j $(JOBS)
+
+play: release
+	@bash scripts/play.sh $(PACK)
+
+test: asan
+	@ctest --preset asan
+
+bench: release
+	@bash scripts/bench.sh
+
+fuzz:
+	@bash scripts/setup.sh --fuzz
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS) --target fuzz_scene_loader
+	@bash scripts/fuzz.sh $(SECONDS)
+
+clean:
+	rm -rf build

@@ -1,0 +1,173 @@
+#pragma once
+// The running game: the pack, the objects of the current scene and the
+// persistent ones, the frame loop, time, and the services of the other engine
+// areas. One Game is current at a time; components reach it through the free
+// functions at the bottom of this file.
+#include "engine/core/event.h"
+#include "engine/core/game_object.h"
+#include "engine/core/pack.h"
+#include "engine/core/random.h"
+#include "engine/core/sequence.h"
+#include "engine/core/service.h"
+#include "engine/core/time.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+namespace engine {
+
+struct SequenceState;
+
+struct GameOptions {
+    bool headless = true;        ///< no window: silent audio, software drawing
+    int displayWidth = 1280;     ///< the display's resolution in headless runs
+    int displayHeight = 720;
+    uint64_t seed = 1;
+};
+
+class Game {
+public:
+    explicit Game(GameOptions options = {});
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    /// The game components are running in.
+    static Game* current() { return current_; }
+    const GameOptions& options() const { return options_; }
+
+    // ---- Pack and scenes ----
+    /// Loads a pack folder (or a name under content/). False, with errors, when it is bad.
+    bool loadPack(const std::string& pathOrName, ContentErrors& errors);
+    /// Uses a pack made in code.
+    void usePack(std::unique_ptr<Pack> pack);
+    const Pack& pack() const { return *pack_; }
+    /// Requests a scene load; it happens at the end of the current frame.
+    void loadScene(int index);
+    /// Loads a scene at once (start-up and tests, outside a frame). False when
+    /// the scene is bad; the current scene is then left as it was.
+    bool loadSceneNow(int index, ContentErrors* errors = nullptr);
+    int activeSceneIndex() const { return activeScene_; }
+    /// Raised after each scene load, once the new scene's objects are created.
+    Event sceneLoaded;
+
+    // ---- Objects ----
+    /// A new empty active object at the top level of the active scene, or under `parent`.
+    GameObject* createObject(std::string name, GameObject* parent = nullptr);
+    /// A deep copy of a template or object, placed at a world position and rotation.
+    GameObject* instantiate(const Template& tpl, Vec3 position, Quat rotation, GameObject* parent = nullptr);
+    GameObject* instantiate(const GameObject& original, Vec3 position, Quat rotation, GameObject* parent = nullptr);
+    /// A deep copy keeping the original's local transform.
+    GameObject* instantiate(const GameObject& original, GameObject* parent = nullptr);
+    /// Destruction takes effect at the end of the frame.
+    void destroy(GameObject* object);
+    void destroy(Component* component);
+    /// Keeps the object's whole hierarchy (by its top-level object) across scene loads.
+    void markPersistent(GameObject& object);
+    /// Top-level objects, persistent ones included, in creation order.
+    const std::vector<GameObject*>& roots() const { return roots_; }
+    /// An object by its path from the top ("House/Kitchen/Lamp"), active or not.
+    GameObject* find(std::string_view path) const;
+    /// Every live component of type T in hierarchy order, inactive objects included.
+    template <class T> std::vector<T*> findAll() const {
+        std::vector<T*> out;
+        for (GameObject* r : roots_) {
+            auto found = r->getComponentsInChildren<T>(true);
+            out.insert(out.end(), found.begin(), found.end());
+        }
+        return out;
+    }
+    size_t objectCount() const { return objectCount_; }
+
+    // ---- Frames and time ----
+    /// Runs one frame of `dt` seconds in the fixed frame order.
+    void frame(double dt);
+    /// Runs frames until `seconds` of game time have passed.
+    void runFor(double seconds, double frameTime);
+    const Time& time() const { return time_; }
+    Time& timeSettings() { return time_; }
+    Random& random() { return random_; }
+    /// The number of timed sequences alive.
+    size_t sequenceCount() const;
+
+    // ---- Services ----
+    template <class S> S* service() const {
+        auto it = servicesByType_.find(typeid(S));
+        return it == servicesByType_.end() ? nullptr : static_cast<S*>(it->second);
+    }
+
+    // Internal to the engine: the sequence scheduler.
+    struct Scheduler;
+    Scheduler& scheduler() { return *scheduler_; }
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    GameObject* adopt(std::unique_ptr<GameObject> root, GameObject* parent, int sceneIndex);
+    void attachTree(GameObject* object);
+    void attachComponent(Component& c);
+    void detachComponent(Component& c);
+    void activate(const std::vector<GameObject*>& objects);
+    void deactivate(const std::vector<GameObject*>& objects);
+    void enableComponent(Component& c);
+    void disableComponent(Component& c);
+    void flushDestroys();
+    void destroyNow(GameObject* object);
+    void destroyComponentNow(Component* component);
+    void makeCurrent() { current_ = this; }
+    void runFirstFrames();
+    bool carryOutSceneLoad(int index, ContentErrors* errors);
+    void addRoot(GameObject* o);
+    void removeRoot(GameObject* o);
+
+    static Game* current_;
+    GameOptions options_;
+    std::unique_ptr<Pack> pack_;
+    std::vector<GameObject*> roots_;
+    std::vector<Component*> components_; ///< live components in attach order; null after removal
+    size_t nullComponents_ = 0;
+    std::vector<Ref<Component>> pendingFirstFrame_;
+    std::vector<Ref<GameObject>> pendingDestroyObjects_;
+    std::vector<Ref<Component>> pendingDestroyComponents_;
+    size_t objectCount_ = 0;
+    int activeScene_ = -1;
+    int pendingScene_ = -1;
+    double accumulator_ = 0;
+    Time time_;
+    Random random_;
+    std::unique_ptr<Scheduler> scheduler_;
+    std::vector<std::unique_ptr<Service>> services_;
+    std::map<std::type_index, Service*> servicesByType_;
+};
+
+// ---- Shortcuts for components ----
+inline Game& game() { return *Game::current(); }
+inline const Time& time() { return Game::current()->time(); }
+inline float deltaTime() { return Game::current()->time().deltaTime; }
+inline void destroy(GameObject* o) { Game::current()->destroy(o); }
+inline void destroy(Component* c) { Game::current()->destroy(c); }
+inline GameObject* instantiate(const Template& t, Vec3 p, Quat r, GameObject* parent = nullptr) {
+    return Game::current()->instantiate(t, p, r, parent);
+}
+inline GameObject* instantiate(const GameObject& o, Vec3 p, Quat r, GameObject* parent = nullptr) {
+    return Game::current()->instantiate(o, p, r, parent);
+}
+inline void markPersistent(GameObject& o) { Game::current()->markPersistent(o); }
+inline void loadScene(int index) { Game::current()->loadScene(index); }
+inline int activeSceneIndex() { return Game::current()->activeSceneIndex(); }
+/// A uniform integer from a to b - 1 (a when b <= a).
+inline int randomRange(int a, int b) { return Game::current()->random().range(a, b); }
+/// A uniform float in [a, b).
+inline float randomRange(float a, float b) { return Game::current()->random().rangeFloat(a, b); }
+
+/// Calls the named operation on every component of `object` that has it.
+/// Returns false (and logs) when none has it or the argument does not fit.
+bool callOperation(GameObject& object, std::string_view op, const OpArg& arg = {});
+/// Calls the named operation on one component.
+bool callOperation(Component& component, std::string_view op, const OpArg& arg = {});
+
+} // namespace engine

@@ -1,0 +1,81 @@
+#pragma once
+// Weak references. Every scene object and component gets a generational slot
+// in one process-wide table when it is made; a Ref keeps (slot, generation)
+// and looks the target up on every use, so a reference to something
+// destroyed reads as null everywhere the moment the destruction takes effect.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class Object;
+
+/// A slot index plus the generation it was issued with; zero is null.
+struct Handle {
+    uint32_t index = 0;
+    uint32_t generation = 0;
+    explicit operator bool() const { return index != 0; }
+    bool operator==(const Handle&) const = default;
+};
+
+/// The table behind every Handle. Slot 0 is never used, so a zero handle is null.
+class HandleTable {
+public:
+    static HandleTable& instance();
+    Handle issue(Object* target);
+    void release(Handle h);
+    Object* resolve(Handle h) const {
+        if (h.index == 0 || h.index >= slots_.size()) return nullptr;
+        const Slot& s = slots_[h.index];
+        return s.generation == h.generation ? s.target : nullptr;
+    }
+    size_t liveCount() const { return live_; }
+
+private:
+    struct Slot {
+        Object* target = nullptr;
+        uint32_t generation = 1;
+    };
+    std::vector<Slot> slots_{1};
+    std::vector<uint32_t> free_;
+    size_t live_ = 0;
+};
+
+/// Base of everything a Ref can point at: scene objects and components.
+class Object {
+public:
+    Object() : handle_(HandleTable::instance().issue(this)) {}
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+    virtual ~Object() { HandleTable::instance().release(handle_); }
+    Handle handle() const { return handle_; }
+
+private:
+    Handle handle_;
+};
+
+/// A weak reference to a scene object or component of type T.
+template <class T> class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* target) : handle_(target ? static_cast<const Object*>(target)->handle() : Handle{}) {}
+    Ref(T& target) : Ref(&target) {}
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    Ref(const Ref<U>& other) : Ref(other.get()) {}
+
+    T* get() const { return static_cast<T*>(HandleTable::instance().resolve(handle_)); }
+    T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
+    explicit operator bool() const { return get() != nullptr; }
+    bool operator==(const Ref& o) const { return get() == o.get(); }
+    bool operator==(const T* p) const { return get() == p; }
+    void reset() { handle_ = {}; }
+    Handle handle() const { return handle_; }
+
+private:
+    Handle handle_;
+};
+
+} // namespace engine

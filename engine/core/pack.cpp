@@ -1,0 +1,397 @@
+#include "engine/core/pack.h"
+
+#include "engine/core/detail/pack_impl.h"
+#include "engine/core/game_object.h"
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#ifndef DH_SOURCE_DIR
+#define DH_SOURCE_DIR "."
+#endif
+
+namespace fs = std::filesystem;
+
+namespace engine {
+
+Template::Template(std::string name, std::string file, std::unique_ptr<GameObject> root)
+    : name_(std::move(name)), file_(std::move(file)), root_(std::move(root)) {}
+Template::~Template() = default;
+
+Pack::Pack() : impl_(std::make_unique<Impl>()) { impl_->pack = this; }
+Pack::~Pack() = default;
+
+namespace {
+
+bool readFile(const fs::path& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    out = ss.str();
+    return true;
+}
+
+PackSettings defaultSettings() {
+    PackSettings s;
+    s.name = "untitled";
+    s.tags = {"Untagged"};
+    s.drawLayers = {"Default"};
+    s.physicsLayers[0] = "Default";
+    s.layerMatrix.fill(0xffffffffu);
+    return s;
+}
+
+// Reads pack.json into settings, reporting every problem against "pack.json".
+void readSettings(const detail::Json& j, PackSettings& s, ContentErrors& errors) {
+    const std::string file = "pack.json";
+    auto err = [&](const std::string& field, const std::string& message) {
+        errors.push_back({file, "", "", field, message});
+    };
+    if (!j.is_object()) return err("", "the pack settings must be a JSON object");
+    static const std::set<std::string> known = {"name", "tags", "drawLayers", "physicsLayers", "layerMatrix",
+                                                "queryIgnoredLayers", "fixedStep", "maxFixedStepsPerFrame",
+                                                "cameraHalfHeight", "scenes"};
+    for (auto& [k, v] : j.items())
+        if (!known.count(k)) err(k, "unknown setting");
+    if (j.contains("name")) {
+        if (j["name"].is_string()) s.name = j["name"].get<std::string>();
+        else err("name", "expected a string");
+    }
+    auto readNames = [&](const char* key, std::vector<std::string>& into) {
+        if (!j.contains(key)) return;
+        if (!j[key].is_array()) return err(key, "expected a list of names");
+        std::set<std::string> seen(into.begin(), into.end());
+        for (auto& n : j[key]) {
+            if (!n.is_string() || n.get_ref<const std::string&>().empty()) {
+                err(key, "every entry must be a non-empty string");
+                continue;
+            }
+            if (!seen.insert(n.get<std::string>()).second) {
+                if (n.get<std::string>() != into.front()) err(key, "'" + n.get<std::string>() + "' is listed twice");
+                continue;
+            }
+            into.push_back(n.get<std::string>());
+        }
+    };
+    readNames("tags", s.tags);
+    readNames("drawLayers", s.drawLayers);
+    if (j.contains("physicsLayers")) {
+        const auto& pl = j["physicsLayers"];
+        if (!pl.is_object()) err("physicsLayers", "expected { \"Name\": number }");
+        else
+            for (auto& [name, num] : pl.items()) {
+                if (!num.is_number_integer() || num.get<int>() < 0 || num.get<int>() > 31) {
+                    err("physicsLayers", "layer '" + name + "' needs a number from 0 to 31");
+                    continue;
+                }
+                s.physicsLayers[num.get<int>()] = name;
+            }
+    }
+    auto layerByName = [&](const std::string& n) -> int {
+        for (int i = 0; i < 32; ++i)
+            if (s.physicsLayers[i] == n) return i;
+        return -1;
+    };
+    if (j.contains("layerMatrix")) {
+        // Only the listed pairs meet; "*" stands for every layer.
+        const auto& m = j["layerMatrix"];
+        s.layerMatrix.fill(0);
+        if (!m.is_array()) err("layerMatrix", "expected a list of [layer, layer] pairs that meet");
+        else
+            for (auto& pair : m) {
+                if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() || !pair[1].is_string()) {
+                    err("layerMatrix", "each entry is a pair of layer names, such as [\"LayerDoll\", \"LayerFloor\"]");
+                    continue;
+                }
+                std::string a = pair[0], b = pair[1];
+                uint32_t ma = 0, mb = 0;
+                if (a == "*") ma = 0xffffffffu;
+                else if (int i = layerByName(a); i >= 0) ma = 1u << i;
+                if (b == "*") mb = 0xffffffffu;
+                else if (int i = layerByName(b); i >= 0) mb = 1u << i;
+                if (!ma || !mb) {
+                    err("layerMatrix", "unknown physics layer in [\"" + a + "\", \"" + b + "\"]");
+                    continue;
+                }
+                for (int x = 0; x < 32; ++x)
+                    for (int y = 0; y < 32; ++y)
+                        if (((ma >> x) & 1) && ((mb >> y) & 1)) {
+                            s.layerMatrix[x] |= 1u << y;
+                            s.layerMatrix[y] |= 1u << x;
+                        }
+            }
+    }
+    if (j.contains("queryIgnoredLayers")) {
+        if (!j["queryIgnoredLayers"].is_array()) err("queryIgnoredLayers", "expected a list of layer names");
+        else
+            for (auto& n : j["queryIgnoredLayers"]) {
+                int i = n.is_string() ? layerByName(n.get<std::string>()) : -1;
+                if (i < 0) err("queryIgnoredLayers", "unknown physics layer " + n.dump());
+                else s.queryIgnoredLayers |= 1u << i;
+            }
+    }
+    auto readNumber = [&](const char* key, float& into, double lo, double hi) {
+        if (!j.contains(key)) return;
+        if (!j[key].is_number() || j[key].get<double>() < lo || j[key].get<double>() > hi)
+            return err(key, "expected a number from " + detail::Json(lo).dump() + " to " + detail::Json(hi).dump());
+        into = j[key].get<float>();
+    };
+    readNumber("fixedStep", s.fixedStep, 0.001, 1.0);
+    readNumber("cameraHalfHeight", s.cameraHalfHeight, 0.1, 1000.0);
+    if (j.contains("maxFixedStepsPerFrame")) {
+        const auto& v = j["maxFixedStepsPerFrame"];
+        if (!v.is_number_integer() || v.get<int>() < 1 || v.get<int>() > 100)
+            err("maxFixedStepsPerFrame", "expected a whole number from 1 to 100");
+        else s.maxFixedStepsPerFrame = v.get<int>();
+    }
+    if (!j.contains("scenes") || !j["scenes"].is_array() || j["scenes"].empty()) {
+        err("scenes", "a pack lists at least one scene file (scene 0, the map)");
+    } else {
+        for (auto& sc : j["scenes"]) {
+            if (!sc.is_string()) err("scenes", "every scene is a file path inside the pack");
+            else s.scenes.push_back(sc.get<std::string>());
+        }
+    }
+}
+
+} // namespace
+
+fs::path Pack::resolveFolder(const std::string& pathOrName) {
+    fs::path p(pathOrName);
+    if (fs::exists(p / "pack.json")) return p;
+    fs::path inContent = fs::path(DH_SOURCE_DIR) / "content" / pathOrName;
+    if (fs::exists(inContent / "pack.json")) return inContent;
+    fs::path local = fs::path("content") / pathOrName;
+    if (fs::exists(local / "pack.json")) return local;
+    return p;
+}
+
+std::unique_ptr<Pack> Pack::fromSettings(PackSettings settings, fs::path root) {
+    std::unique_ptr<Pack> pack(new Pack());
+    PackSettings s = defaultSettings();
+    if (!settings.name.empty()) s.name = settings.name;
+    for (auto& t : settings.tags)
+        if (!pack->hasTag(t) && t != "Untagged") s.tags.push_back(t);
+    for (auto& d : settings.drawLayers)
+        if (d != "Default") s.drawLayers.push_back(d);
+    for (int i = 0; i < 32; ++i)
+        if (!settings.physicsLayers[i].empty()) s.physicsLayers[i] = settings.physicsLayers[i];
+    bool anyMatrix = false;
+    for (auto m : settings.layerMatrix) anyMatrix |= m != 0;
+    if (anyMatrix) s.layerMatrix = settings.layerMatrix;
+    s.queryIgnoredLayers = settings.queryIgnoredLayers;
+    s.fixedStep = settings.fixedStep;
+    s.maxFixedStepsPerFrame = settings.maxFixedStepsPerFrame;
+    s.cameraHalfHeight = settings.cameraHalfHeight;
+    s.scenes = settings.scenes;
+    pack->settings_ = std::move(s);
+    pack->root_ = std::move(root);
+    return pack;
+}
+
+std::unique_ptr<Pack> Pack::load(const std::string& pathOrName, ContentErrors& errors) {
+    fs::path root = resolveFolder(pathOrName);
+    std::string text;
+    if (!readFile(root / "pack.json", text)) {
+        errors.push_back({(root / "pack.json").string(), "", "", "", "cannot read the pack settings (is this a pack folder?)"});
+        return nullptr;
+    }
+    size_t before = errors.size();
+    std::unique_ptr<Pack> pack(new Pack());
+    pack->root_ = fs::weakly_canonical(root);
+    pack->settings_ = defaultSettings();
+    detail::Json j = detail::parseJson(text, "pack.json", errors);
+    if (!j.is_discarded()) readSettings(j, pack->settings_, errors);
+    for (size_t i = 0; i < pack->settings_.scenes.size(); ++i) {
+        fs::path found;
+        std::string why;
+        if (!pack->resolveAsset(pack->settings_.scenes[i], found, why))
+            errors.push_back({"pack.json", "", "", "scenes", "scene " + std::to_string(i) + ": " + why});
+    }
+    if (errors.size() > before) return nullptr;
+
+    // Templates: every .json under templates/, named by its path without the extension.
+    fs::path tdir = pack->root_ / "templates";
+    std::error_code ec;
+    if (fs::is_directory(tdir, ec)) {
+        std::vector<fs::path> files;
+        for (auto& e : fs::recursive_directory_iterator(tdir, ec))
+            if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
+        std::sort(files.begin(), files.end());
+        for (auto& f : files) {
+            std::string rel = fs::relative(f, pack->root_).generic_string();
+            std::string name = fs::relative(f, tdir).replace_extension().generic_string();
+            std::string body;
+            if (!readFile(f, body)) {
+                errors.push_back({rel, "", "", "", "cannot read the file"});
+                continue;
+            }
+            Impl::TemplateSource src;
+            src.file = rel;
+            src.doc = detail::parseJson(body, rel, errors);
+            pack->impl_->templateSources[name] = std::move(src);
+            pack->templates_[name] = std::make_unique<Template>(name, rel, nullptr);
+        }
+        for (auto& [name, src] : pack->impl_->templateSources) pack->impl_->templateRoot(name, errors);
+    }
+    if (errors.size() > before) return nullptr;
+    return pack;
+}
+
+int Pack::drawLayerIndex(std::string_view name) const {
+    for (size_t i = 0; i < settings_.drawLayers.size(); ++i)
+        if (settings_.drawLayers[i] == name) return static_cast<int>(i);
+    return -1;
+}
+
+int Pack::physicsLayerByName(std::string_view name) const {
+    for (int i = 0; i < 32; ++i)
+        if (settings_.physicsLayers[i] == name) return i;
+    return -1;
+}
+
+bool Pack::hasTag(std::string_view tag) const {
+    for (auto& t : settings_.tags)
+        if (t == tag) return true;
+    return false;
+}
+
+const Template* Pack::findTemplate(std::string_view name) const {
+    auto it = templates_.find(name);
+    return it == templates_.end() || !it->second->rootPtr() ? nullptr : it->second.get();
+}
+
+std::vector<const Template*> Pack::templates() const {
+    std::vector<const Template*> out;
+    for (auto& [n, t] : templates_)
+        if (t->rootPtr()) out.push_back(t.get());
+    return out;
+}
+
+const Template* Pack::addTemplate(std::string name, std::unique_ptr<GameObject> root) {
+    auto t = std::make_unique<Template>(name, "", std::move(root));
+    const Template* raw = t.get();
+    templates_[std::move(name)] = std::move(t);
+    return raw;
+}
+
+bool Pack::resolveAsset(std::string_view relative, fs::path& out, std::string& error) const {
+    fs::path rel{std::string(relative)};
+    if (relative.empty()) {
+        error = "an empty file path";
+        return false;
+    }
+    if (rel.is_absolute() || rel.has_root_name() || relative.find('\\') != std::string_view::npos) {
+        error = "'" + std::string(relative) + "' must be a path inside the pack, such as \"art/lamp.svg\"";
+        return false;
+    }
+    for (auto& part : rel)
+        if (part == "..") {
+            error = "'" + std::string(relative) + "' leaves the pack folder";
+            return false;
+        }
+    fs::path full = root_ / rel;
+    std::error_code ec;
+    if (!fs::is_regular_file(full, ec)) {
+        error = "no file '" + std::string(relative) + "' in the pack";
+        return false;
+    }
+    // A link inside the pack must not lead out of it either.
+    fs::path real = fs::canonical(full, ec);
+    fs::path realRoot = fs::canonical(root_, ec);
+    auto [a, b] = std::mismatch(realRoot.begin(), realRoot.end(), real.begin(), real.end());
+    if (ec || a != realRoot.end()) {
+        error = "'" + std::string(relative) + "' leads outside the pack folder";
+        return false;
+    }
+    out = real;
+    return true;
+}
+
+std::shared_ptr<const void> Pack::loadAsset(const AssetKind& kind, std::string_view relative,
+                                            std::string& error) const {
+    std::string key = kind.name + "|" + std::string(relative);
+    if (auto it = impl_->assets.find(key); it != impl_->assets.end()) return it->second;
+    if (!kind.load) {
+        error = "no loader for this kind of asset";
+        return nullptr;
+    }
+    fs::path full;
+    if (!resolveAsset(relative, full, error)) return nullptr;
+    std::string why;
+    auto data = kind.load(*this, full.string(), why);
+    if (!data) {
+        error = "cannot load " + kind.name + " '" + std::string(relative) + "': " + why;
+        return nullptr;
+    }
+    impl_->assets[key] = data;
+    return data;
+}
+
+std::vector<std::unique_ptr<GameObject>> Pack::buildScene(int index, ContentErrors& errors) const {
+    if (index < 0 || index >= sceneCount()) {
+        errors.push_back({"pack.json", "", "", "scenes", "there is no scene " + std::to_string(index)});
+        return {};
+    }
+    const std::string& file = settings_.scenes[index];
+    auto it = impl_->scenes.find(index);
+    if (it == impl_->scenes.end()) {
+        fs::path full;
+        std::string why, text;
+        if (!resolveAsset(file, full, why) || !readFile(full, text)) {
+            errors.push_back({file, "", "", "", why.empty() ? "cannot read the file" : why});
+            return {};
+        }
+        size_t before = errors.size();
+        detail::Json doc = detail::parseJson(text, file, errors);
+        if (errors.size() > before) return {};
+        it = impl_->scenes.emplace(index, std::move(doc)).first;
+    }
+    return detail::readObjects(*this, it->second, file, false, errors);
+}
+
+std::vector<std::unique_ptr<GameObject>> Pack::buildSceneText(std::string_view text, std::string_view fileName,
+                                                              ContentErrors& errors) const {
+    size_t before = errors.size();
+    std::string file(fileName);
+    detail::Json doc = detail::parseJson(text, file, errors);
+    if (errors.size() > before) return {};
+    return detail::readObjects(*this, doc, file, false, errors);
+}
+
+const GameObject* Pack::Impl::templateRoot(std::string_view name, ContentErrors& errors) {
+    auto it = templateSources.find(name);
+    if (it == templateSources.end()) return nullptr;
+    TemplateSource& src = it->second;
+    Template& holder = *pack->templates_.find(name)->second;
+    if (src.built) return holder.rootPtr();
+    if (src.failed) return nullptr;
+    if (src.building) {
+        errors.push_back({src.file, "", "", "template", "template '" + std::string(name) + "' contains itself"});
+        src.failed = true;
+        return nullptr;
+    }
+    if (src.doc.is_discarded()) {
+        src.failed = true;
+        return nullptr;
+    }
+    src.building = true;
+    auto objects = detail::readObjects(*pack, src.doc, src.file, true, errors);
+    src.building = false;
+    if (objects.size() != 1 || src.failed) {
+        src.failed = true;
+        return nullptr;
+    }
+    src.built = true;
+    holder.setRoot(std::move(objects.front()));
+    return holder.rootPtr();
+}
+
+const Template* Pack::Impl::templateHolder(std::string_view name) const {
+    auto it = pack->templates_.find(name);
+    return it == pack->templates_.end() ? nullptr : it->second.get();
+}
+
+} // namespace engine

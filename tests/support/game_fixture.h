@@ -1,0 +1,32 @@
+#pragma once
+// Shared test scaffolding: a game with a small pack made in code, the log
+// captured instead of printed, and helpers to build scenes from JSON text.
+#include "engine/core/game.h"
+#include "engine/core/log.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace testing_support {
+
+/// Settings for small test packs: a few tags, draw layers and physics layers.
+engine::PackSettings smallPackSettings();
+
+class GameTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    /// Builds objects from scene text into the game's active scene; fails the test on errors.
+    std::vector<engine::GameObject*> load(const std::string& sceneJson);
+    /// Builds and returns the errors only (nothing enters the game).
+    engine::ContentErrors errorsOf(const std::string& sceneJson);
+    /// Steps `n` frames of the fixed test frame time.
+    void frames(int n = 1);
+
+    static constexpr double kFrame = 1.0 / 60.0;
+    std::unique_ptr<engine::Game> game;
+};
+
+} // namespace testing_support
