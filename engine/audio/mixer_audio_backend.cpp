@@ -7,13 +7,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include <iostream>
+#include "engine/core/log.h"
 
 namespace engine {
 namespace {
-
-// TODO(phase 2): route through engine::log once the core lands.
-void log(const std::string& line) { std::cerr << line << "\n"; }
 
 class MixerAudioBackend final : public AudioBackend {
 public:
