@@ -1,0 +1,193 @@
+// The trigger world's step against Box2D's own world doing the same sensor
+// work, on one scene: bodies of mixed sizes and shapes, a tenth of them moving
+// each step, floors and masks as static triggers.
+//
+// Box2D's world reports sensor contacts only where one side is dynamic, so its
+// movers are dynamic sensor bodies with no gravity and everything else is
+// static; its "stay" work is a walk over its touching contacts. The trigger
+// world also reports resting bodies standing in floors and masks, which Box2D's
+// world never pairs, so it does at least the same work.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include <box2d/box2d.h>
+
+#include "engine/physics/trigger_world.h"
+
+namespace {
+
+constexpr float kDt = 0.02f;
+constexpr int kReverseEvery = 50; // movers turn round so the scene keeps its density
+
+enum class Kind { Box, Circle, Capsule };
+
+struct Item {
+    Kind kind;
+    glm::vec2 pos, size, velocity;
+    float angle;
+    bool moving, trigger;
+};
+
+// Deterministic scene: `count` bodies, `movingPercent` of them moving.
+std::vector<Item> makeScene(int count, int movingPercent) {
+    std::mt19937 rng(1234);
+    const float side = std::sqrt(float(count) * 4.0f);
+    std::uniform_real_distribution<float> pos(0.0f, side), small(0.3f, 2.0f), speed(-1.5f, 1.5f),
+        angle(-0.5f, 0.5f), unit(0.0f, 1.0f);
+    std::vector<Item> items;
+    const int floors = std::max(2, count / 250);
+    const int masks = count / 20;
+    for (int i = 0; i < floors; ++i)
+        items.push_back({Kind::Box, {side * 0.5f, side * (i + 0.5f) / floors}, {side, 0.6f}, {}, 0, false, true});
+    for (int i = 0; i < masks; ++i)
+        items.push_back({Kind::Box, {pos(rng), pos(rng)}, {2.5f + small(rng), 2.5f + small(rng)}, {}, angle(rng), false, true});
+    const int movers = count * movingPercent / 100;
+    for (int i = int(items.size()); i < count; ++i) {
+        const bool moving = int(items.size()) - floors - masks < movers;
+        Item it{Kind(i % 3), {pos(rng), pos(rng)}, {small(rng), small(rng)}, {}, angle(rng), moving, moving};
+        if (unit(rng) < 0.05f) it.size *= 2.5f; // the odd large prop
+        if (moving) it.velocity = {speed(rng), speed(rng)};
+        items.push_back(it);
+    }
+    return items;
+}
+
+class CountingListener : public engine::ContactListener {
+public:
+    std::int64_t events = 0;
+    void onContact(engine::TriggerWorld&, const engine::ContactEvent& e) override {
+        ++events;
+        benchmark::DoNotOptimize(e.userA + e.userB);
+    }
+};
+
+void BM_TriggerWorldStep(benchmark::State& state) {
+    const auto items = makeScene(int(state.range(0)), int(state.range(1)));
+    engine::TriggerWorld world;
+    std::vector<engine::BodyHandle> movers;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const Item& it = items[i];
+        const auto body = world.createBody({.type = it.moving ? engine::BodyType::Dynamic : engine::BodyType::Static,
+                                            .position = it.pos,
+                                            .velocity = it.velocity,
+                                            .gravityScale = 0.0f});
+        if (it.moving) movers.push_back(body);
+        engine::ColliderShape shape;
+        switch (it.kind) {
+        case Kind::Box: shape = engine::ColliderShape::box(it.size); break;
+        case Kind::Circle: shape = engine::ColliderShape::circle(it.size.x * 0.5f); break;
+        case Kind::Capsule: shape = engine::ColliderShape::capsule(it.size, engine::CapsuleDirection::Vertical); break;
+        }
+        engine::ProxyDef def;
+        def.body = body;
+        def.shape = shape;
+        def.pose = {it.pos, it.angle, {1.0f, 1.0f}};
+        def.isTrigger = it.trigger;
+        def.userData = i;
+        world.createProxy(def);
+    }
+    CountingListener listener;
+    int stepIndex = 0;
+    auto stepOnce = [&] {
+        if (++stepIndex % kReverseEvery == 0)
+            for (const auto b : movers) world.setVelocity(b, -world.velocity(b));
+        world.step(kDt, &listener);
+    };
+    for (int i = 0; i < 10; ++i) stepOnce();
+    listener.events = 0;
+    std::int64_t contacts = 0;
+    for (auto _ : state) {
+        stepOnce();
+        contacts += std::int64_t(world.contactCount());
+    }
+    state.counters["contacts"] = benchmark::Counter(double(contacts), benchmark::Counter::kAvgIterations);
+    state.counters["events"] = benchmark::Counter(double(listener.events), benchmark::Counter::kAvgIterations);
+    state.counters["movers"] = double(movers.size());
+}
+
+class B2Listener : public b2ContactListener {
+public:
+    std::int64_t events = 0;
+    void BeginContact(b2Contact* c) override {
+        ++events;
+        benchmark::DoNotOptimize(c);
+    }
+    void EndContact(b2Contact* c) override {
+        ++events;
+        benchmark::DoNotOptimize(c);
+    }
+};
+
+void BM_Box2DWorldStep(benchmark::State& state) {
+    const auto items = makeScene(int(state.range(0)), int(state.range(1)));
+    b2World world(b2Vec2(0.0f, 0.0f));
+    world.SetContinuousPhysics(false); // sensors take no time of impact; spare the peer the pass
+    B2Listener listener;
+    world.SetContactListener(&listener);
+    std::vector<b2Body*> movers;
+    for (const Item& it : items) {
+        b2BodyDef bd;
+        bd.type = it.moving ? b2_dynamicBody : b2_staticBody;
+        bd.position.Set(it.pos.x, it.pos.y);
+        bd.angle = it.angle;
+        bd.gravityScale = 0.0f;
+        bd.linearVelocity.Set(it.velocity.x, it.velocity.y);
+        b2Body* body = world.CreateBody(&bd);
+        if (it.moving) movers.push_back(body);
+        b2FixtureDef fd;
+        fd.isSensor = it.trigger;
+        fd.density = 1.0f;
+        b2PolygonShape poly;
+        b2CircleShape circle;
+        if (it.kind == Kind::Circle) {
+            circle.m_radius = it.size.x * 0.5f;
+            fd.shape = &circle;
+        } else {
+            // Box2D's world has no capsule; its box is the nearest like-for-like.
+            poly.SetAsBox(it.size.x * 0.5f, it.size.y * 0.5f);
+            fd.shape = &poly;
+        }
+        body->CreateFixture(&fd);
+    }
+    int stepIndex = 0;
+    std::int64_t touching = 0;
+    auto stepOnce = [&] {
+        if (++stepIndex % kReverseEvery == 0)
+            for (b2Body* b : movers) b->SetLinearVelocity(-b->GetLinearVelocity());
+        world.Step(kDt, 8, 3);
+        std::int64_t n = 0;
+        for (b2Contact* c = world.GetContactList(); c; c = c->GetNext())
+            if (c->IsTouching()) {
+                ++n;
+                benchmark::DoNotOptimize(c->GetFixtureA());
+            }
+        touching = n;
+    };
+    for (int i = 0; i < 10; ++i) stepOnce();
+    listener.events = 0;
+    std::int64_t contacts = 0;
+    for (auto _ : state) {
+        stepOnce();
+        contacts += touching;
+    }
+    state.counters["contacts"] = benchmark::Counter(double(contacts), benchmark::Counter::kAvgIterations);
+    state.counters["events"] = benchmark::Counter(double(listener.events + contacts), benchmark::Counter::kAvgIterations);
+    state.counters["movers"] = double(movers.size());
+}
+
+// {bodies, percent moving}. The last rows show the cost following the movers:
+// 5,000 bodies with none moving, and 20,000 bodies with the same 500 movers.
+void sizes(benchmark::internal::Benchmark* b) {
+    b->Args({100, 10})->Args({1000, 10})->Args({5000, 10});
+    b->Unit(benchmark::kMicrosecond);
+}
+
+BENCHMARK(BM_TriggerWorldStep)->Apply(sizes)->Args({5000, 0})->Args({20000, 2})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Box2DWorldStep)->Apply(sizes);
+
+} // namespace
+
+BENCHMARK_MAIN();

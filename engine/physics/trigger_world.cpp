@@ -1,0 +1,690 @@
+#include "engine/physics/trigger_world.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstdint>
+
+#include <box2d/b2_dynamic_tree.h>
+
+#include "engine/physics/detail/world_shape.h"
+
+namespace engine {
+namespace {
+
+constexpr std::uint32_t kNone = UINT32_MAX;
+// Extra room around a proxy's bounds in the tree, on top of the tree's own
+// margin and motion prediction: a mover then leaves its box (and queries the
+// tree for new pairs) every dozen steps or so instead of every few.
+constexpr float kTreeMargin = 0.2f;
+
+std::uint64_t pairKey(std::uint32_t a, std::uint32_t b) {
+    if (a > b) std::swap(a, b);
+    return (std::uint64_t(a) << 32) | b;
+}
+
+// What a pair's test reads comes first, so it sits in the first cache lines.
+struct Proxy {
+    detail::WorldShape world;
+    b2AABB fat{}; // the tree's box for this proxy
+    std::uint32_t body = kNone;
+    int layer = 0;
+    bool alive = false;
+    bool enabled = true;
+    bool trigger = false;
+    // Pending work for the next step (or query): set together with `touched`.
+    bool touched = false;
+    bool needsSync = false;  // pose or shape changed: rebake and move in the tree
+    bool needsQuery = false; // look for new pairs: new proxy, left its fat box, or refiltered
+    bool refiltered = false; // a contact rule input changed: recheck its pairs' rules
+    std::uint32_t generation = 1;
+    std::uint64_t user = 0;
+    std::int32_t treeId = -1;
+    ColliderShape shape;
+    Pose2D pose;
+    std::vector<std::uint32_t> pairs;
+};
+
+struct Body {
+    BodyType type = BodyType::Dynamic;
+    bool simulated = true;
+    bool alive = false;
+    glm::vec2 position{0.0f};
+    glm::vec2 velocity{0.0f};
+    float gravityScale = 1.0f;
+    std::uint32_t generation = 1;
+    std::int32_t moverSlot = -1;
+    std::vector<std::uint32_t> proxies;
+};
+
+struct Pair {
+    std::uint32_t a = 0, b = 0;       // proxy indices, a < b
+    std::uint32_t slotA = 0, slotB = 0; // positions in the proxies' pair lists
+    std::uint32_t stamp = 0;
+    bool touching = false;
+    detail::OverlapCache cache;       // warm start for the next overlap test
+};
+
+b2AABB widened(b2AABB box) {
+    const b2Vec2 m(kTreeMargin, kTreeMargin);
+    box.lowerBound -= m;
+    box.upperBound += m;
+    return box;
+}
+
+b2AABB boundsFor(const Proxy& p) {
+    if (p.world.count > 0) return p.world.aabb;
+    b2AABB box;
+    box.lowerBound = box.upperBound = b2Vec2(p.pose.position.x, p.pose.position.y);
+    return box;
+}
+
+} // namespace
+
+struct TriggerWorld::Impl {
+    glm::vec2 gravity{0.0f, -9.81f};
+    LayerMatrix layers;
+    std::uint32_t queryIgnored = 0;
+
+    std::vector<Proxy> proxies;
+    std::vector<std::uint32_t> freeProxies;
+    std::vector<std::uint32_t> deadProxies; // destroyed, ends not yet delivered
+    std::vector<Body> bodies;
+    std::vector<std::uint32_t> freeBodies;
+    std::vector<std::uint32_t> movers;
+    std::size_t liveProxies = 0;
+
+    b2DynamicTree tree;
+    std::vector<Pair> pairs;
+    std::vector<std::uint32_t> freePairs;
+    std::uint32_t stamp = 0;
+
+    std::vector<std::uint32_t> touched;
+    std::vector<std::uint64_t> touching; // sorted keys in contact after the last step
+    std::vector<std::uint64_t> begun, ended;
+    std::vector<std::uint64_t> nextTouching;
+    std::vector<ContactEvent> events;
+
+    bool stepping = false;
+    bool delivering = false;
+    std::vector<ProxyHandle> deferredProxyDestroys;
+    std::vector<BodyHandle> deferredBodyDestroys;
+
+    std::uint32_t queryFrom = 0; // proxy whose fat box is being queried
+    std::vector<std::uint32_t>* queryOut = nullptr;
+
+    // --- lookup -------------------------------------------------------------
+    Proxy* get(ProxyHandle h) {
+        if (!h || h.index >= proxies.size()) return nullptr;
+        Proxy& p = proxies[h.index];
+        return (p.alive && p.generation == h.generation) ? &p : nullptr;
+    }
+    const Proxy* get(ProxyHandle h) const { return const_cast<Impl*>(this)->get(h); }
+    Body* get(BodyHandle h) {
+        if (!h || h.index >= bodies.size()) return nullptr;
+        Body& b = bodies[h.index];
+        return (b.alive && b.generation == h.generation) ? &b : nullptr;
+    }
+    const Body* get(BodyHandle h) const { return const_cast<Impl*>(this)->get(h); }
+
+    bool bodySimulated(std::uint32_t body) const {
+        return body != kNone && bodies[body].simulated;
+    }
+
+    bool canContact(const Proxy& a, const Proxy& b) const {
+        if (!a.alive || !b.alive || !a.enabled || !b.enabled) return false;
+        if (!a.trigger && !b.trigger) return false;
+        if (a.body != kNone && a.body == b.body) return false;
+        if (!bodySimulated(a.body) && !bodySimulated(b.body)) return false;
+        return layers.canMeet(a.layer, b.layer);
+    }
+
+    // --- pending work -------------------------------------------------------
+    void touch(std::uint32_t i, bool sync, bool query) {
+        Proxy& p = proxies[i];
+        p.needsSync |= sync;
+        p.needsQuery |= query;
+        if (!p.touched) {
+            p.touched = true;
+            touched.push_back(i);
+        }
+    }
+    void refilter(std::uint32_t i) {
+        proxies[i].refiltered = true;
+        touch(i, false, true);
+    }
+
+    void refreshMover(std::uint32_t bi) {
+        Body& b = bodies[bi];
+        const bool moving = b.alive && b.type == BodyType::Dynamic && b.simulated &&
+                            (b.velocity != glm::vec2(0.0f) ||
+                             (b.gravityScale != 0.0f && gravity != glm::vec2(0.0f)));
+        if (moving && b.moverSlot < 0) {
+            b.moverSlot = std::int32_t(movers.size());
+            movers.push_back(bi);
+        } else if (!moving && b.moverSlot >= 0) {
+            const std::uint32_t last = movers.back();
+            movers[std::size_t(b.moverSlot)] = last;
+            bodies[last].moverSlot = b.moverSlot;
+            movers.pop_back();
+            b.moverSlot = -1;
+        }
+    }
+
+    // Brings baked shapes and the tree up to date with changed poses.
+    void syncProxies() {
+        for (std::uint32_t i : touched) {
+            Proxy& p = proxies[i];
+            if (!p.alive || !p.needsSync) continue;
+            p.needsSync = false;
+            const b2AABB before = boundsFor(p);
+            p.world = detail::bakeShape(p.shape, p.pose);
+            const b2AABB after = boundsFor(p);
+            if (p.fat.Contains(after)) continue;
+            const b2Vec2 shift = after.GetCenter() - before.GetCenter();
+            if (tree.MoveProxy(p.treeId, widened(after), shift)) p.needsQuery = true;
+            p.fat = tree.GetFatAABB(p.treeId);
+        }
+    }
+
+    // --- pairs ----------------------------------------------------------------
+    bool hasPair(std::uint32_t a, std::uint32_t b) const {
+        // Scanning the shorter list beats a hash: a mover has a handful of pairs.
+        const auto& la = proxies[a].pairs;
+        const auto& lb = proxies[b].pairs;
+        for (std::uint32_t pi : (la.size() <= lb.size() ? la : lb))
+            if (pairs[pi].a == a && pairs[pi].b == b) return true;
+        return false;
+    }
+
+    void addPair(std::uint32_t a, std::uint32_t b) {
+        if (a > b) std::swap(a, b);
+        if (!canContact(proxies[a], proxies[b])) return;
+        if (hasPair(a, b)) return;
+        std::uint32_t pi;
+        if (!freePairs.empty()) {
+            pi = freePairs.back();
+            freePairs.pop_back();
+        } else {
+            pi = std::uint32_t(pairs.size());
+            pairs.emplace_back();
+        }
+        Pair& pair = pairs[pi];
+        pair = Pair{};
+        pair.a = a;
+        pair.b = b;
+        pair.slotA = std::uint32_t(proxies[a].pairs.size());
+        proxies[a].pairs.push_back(pi);
+        pair.slotB = std::uint32_t(proxies[b].pairs.size());
+        proxies[b].pairs.push_back(pi);
+    }
+
+    void unlink(std::uint32_t proxy, std::uint32_t slot) {
+        auto& list = proxies[proxy].pairs;
+        const std::uint32_t moved = list.back();
+        list[slot] = moved;
+        list.pop_back();
+        if (slot < list.size()) {
+            Pair& m = pairs[moved];
+            (m.a == proxy ? m.slotA : m.slotB) = slot;
+        }
+    }
+
+    void destroyPair(std::uint32_t pi) {
+        Pair& pair = pairs[pi];
+        const std::uint64_t key = pairKey(pair.a, pair.b);
+        if (pair.touching) ended.push_back(key);
+        unlink(pair.a, pair.slotA);
+        unlink(pair.b, pair.slotB);
+        freePairs.push_back(pi);
+    }
+
+    // Keeps, ends or drops one pair after its proxies changed.
+    void evaluate(std::uint32_t pi) {
+        Pair& pair = pairs[pi];
+        const Proxy& a = proxies[pair.a];
+        const Proxy& b = proxies[pair.b];
+        // A pair is only ever made between proxies that could meet, so the
+        // rules need a second look only after one side's inputs changed.
+        if (((a.refiltered || b.refiltered) && !canContact(a, b)) || !b2TestOverlap(a.fat, b.fat)) {
+            destroyPair(pi);
+            return;
+        }
+        const bool now = detail::shapesOverlap(a.world, b.world, &pair.cache);
+        if (now != pair.touching) {
+            (now ? begun : ended).push_back(pairKey(pair.a, pair.b));
+            pair.touching = now;
+        }
+    }
+
+    bool QueryCallback(std::int32_t treeId) {
+        const auto other = std::uint32_t(reinterpret_cast<std::uintptr_t>(tree.GetUserData(treeId)));
+        if (queryOut) {
+            queryOut->push_back(other);
+        } else if (other != queryFrom) {
+            addPair(queryFrom, other);
+        }
+        return true;
+    }
+
+    void updatePairs() {
+        syncProxies();
+        for (std::uint32_t i : touched) {
+            Proxy& p = proxies[i];
+            if (!p.alive || !p.needsQuery) continue;
+            p.needsQuery = false;
+            if (!p.enabled) continue;
+            queryFrom = i;
+            tree.Query(this, p.fat);
+        }
+        ++stamp;
+        for (std::uint32_t i : touched) {
+            Proxy& p = proxies[i];
+            if (!p.alive) continue;
+            // Backwards, so a pair removed at k swaps in one already seen.
+            for (std::size_t k = p.pairs.size(); k-- > 0;) {
+                if (k >= p.pairs.size()) continue;
+                const std::uint32_t pi = p.pairs[k];
+                if (pairs[pi].stamp == stamp) continue;
+                pairs[pi].stamp = stamp;
+                evaluate(pi);
+            }
+        }
+        for (std::uint32_t i : touched) proxies[i].touched = proxies[i].refiltered = false;
+        touched.clear();
+    }
+
+    void integrate(float dt) {
+        for (std::uint32_t bi : movers) {
+            Body& b = bodies[bi];
+            b.velocity += gravity * b.gravityScale * dt;
+            const glm::vec2 d = b.velocity * dt;
+            if (d == glm::vec2(0.0f)) continue;
+            b.position += d;
+            for (std::uint32_t pi : b.proxies) {
+                proxies[pi].pose.position += d;
+                touch(pi, true, false);
+            }
+        }
+    }
+
+    ProxyHandle handleOf(std::uint32_t i) const { return {i, proxies[i].generation}; }
+
+    void buildEvents() {
+        std::sort(begun.begin(), begun.end());
+        std::sort(ended.begin(), ended.end());
+        events.clear();
+        nextTouching.clear();
+        std::size_t i = 0, j = 0, k = 0;
+        auto emit = [&](ContactPhase phase, std::uint64_t key) {
+            const auto a = std::uint32_t(key >> 32), b = std::uint32_t(key);
+            events.push_back({phase, handleOf(a), handleOf(b), proxies[a].user, proxies[b].user});
+        };
+        while (i < touching.size() || j < begun.size()) {
+            if (j == begun.size() || (i < touching.size() && touching[i] < begun[j])) {
+                const std::uint64_t key = touching[i++];
+                while (k < ended.size() && ended[k] < key) ++k;
+                if (k < ended.size() && ended[k] == key) {
+                    emit(ContactPhase::End, key);
+                    ++k;
+                } else {
+                    emit(ContactPhase::Stay, key);
+                    nextTouching.push_back(key);
+                }
+            } else {
+                const std::uint64_t key = begun[j++];
+                emit(ContactPhase::Begin, key);
+                nextTouching.push_back(key);
+            }
+        }
+        touching.swap(nextTouching);
+        begun.clear();
+        ended.clear();
+    }
+
+    // --- destruction ----------------------------------------------------------
+    void destroyProxyNow(std::uint32_t i) {
+        Proxy& p = proxies[i];
+        while (!p.pairs.empty()) destroyPair(p.pairs.back());
+        tree.DestroyProxy(p.treeId);
+        p.treeId = -1;
+        if (p.body != kNone) {
+            auto& list = bodies[p.body].proxies;
+            list.erase(std::find(list.begin(), list.end(), i));
+            p.body = kNone;
+        }
+        p.alive = false;
+        --liveProxies;
+        // The slot (and its generation and user data) stays until the ends
+        // naming it have been delivered.
+        deadProxies.push_back(i);
+    }
+
+    void destroyBodyNow(std::uint32_t bi) {
+        Body& b = bodies[bi];
+        for (std::uint32_t pi : b.proxies) {
+            proxies[pi].body = kNone;
+            refilter(pi);
+        }
+        b.proxies.clear();
+        b.alive = false;
+        refreshMover(bi);
+        ++b.generation;
+        freeBodies.push_back(bi);
+    }
+
+    void releaseDeadProxies() {
+        for (std::uint32_t i : deadProxies) {
+            Proxy& p = proxies[i];
+            ++p.generation;
+            if (p.generation == 0) p.generation = 1;
+            p.pairs.clear();
+            freeProxies.push_back(i);
+        }
+        deadProxies.clear();
+    }
+};
+
+TriggerWorld::TriggerWorld() : impl_(std::make_unique<Impl>()) {}
+TriggerWorld::~TriggerWorld() = default;
+
+void TriggerWorld::setGravity(glm::vec2 gravity) {
+    impl_->gravity = gravity;
+    for (std::uint32_t i = 0; i < impl_->bodies.size(); ++i) impl_->refreshMover(i);
+}
+glm::vec2 TriggerWorld::gravity() const { return impl_->gravity; }
+
+void TriggerWorld::setLayerMatrix(const LayerMatrix& matrix) {
+    if (matrix == impl_->layers) return;
+    impl_->layers = matrix;
+    for (std::uint32_t i = 0; i < impl_->proxies.size(); ++i)
+        if (impl_->proxies[i].alive) impl_->refilter(i);
+}
+const LayerMatrix& TriggerWorld::layerMatrix() const { return impl_->layers; }
+void TriggerWorld::setQueryIgnoredLayers(std::uint32_t mask) { impl_->queryIgnored = mask; }
+
+// --- bodies ------------------------------------------------------------------
+
+BodyHandle TriggerWorld::createBody(const BodyDef& def) {
+    Impl& w = *impl_;
+    std::uint32_t i;
+    if (!w.freeBodies.empty()) {
+        i = w.freeBodies.back();
+        w.freeBodies.pop_back();
+    } else {
+        i = std::uint32_t(w.bodies.size());
+        w.bodies.emplace_back();
+    }
+    Body& b = w.bodies[i];
+    b.type = def.type;
+    b.simulated = def.simulated;
+    b.position = def.position;
+    b.velocity = def.velocity;
+    b.gravityScale = def.gravityScale;
+    b.alive = true;
+    b.moverSlot = -1;
+    b.proxies.clear();
+    w.refreshMover(i);
+    return {i, b.generation};
+}
+
+void TriggerWorld::destroyBody(BodyHandle body) {
+    if (!impl_->get(body)) return;
+    if (impl_->delivering) {
+        impl_->deferredBodyDestroys.push_back(body);
+        return;
+    }
+    impl_->destroyBodyNow(body.index);
+}
+
+bool TriggerWorld::isValid(BodyHandle body) const { return impl_->get(body) != nullptr; }
+
+void TriggerWorld::setBodyType(BodyHandle body, BodyType type) {
+    if (Body* b = impl_->get(body)) {
+        b->type = type;
+        impl_->refreshMover(body.index);
+    }
+}
+
+void TriggerWorld::setBodySimulated(BodyHandle body, bool simulated) {
+    Body* b = impl_->get(body);
+    if (!b || b->simulated == simulated) return;
+    b->simulated = simulated;
+    impl_->refreshMover(body.index);
+    for (std::uint32_t pi : b->proxies) impl_->refilter(pi);
+}
+
+void TriggerWorld::setVelocity(BodyHandle body, glm::vec2 velocity) {
+    if (Body* b = impl_->get(body)) {
+        b->velocity = velocity;
+        impl_->refreshMover(body.index);
+    }
+}
+
+void TriggerWorld::setGravityScale(BodyHandle body, float scale) {
+    if (Body* b = impl_->get(body)) {
+        b->gravityScale = scale;
+        impl_->refreshMover(body.index);
+    }
+}
+
+void TriggerWorld::setBodyPosition(BodyHandle body, glm::vec2 position) {
+    if (Body* b = impl_->get(body)) b->position = position;
+}
+
+BodyType TriggerWorld::bodyType(BodyHandle body) const {
+    const Body* b = impl_->get(body);
+    return b ? b->type : BodyType::Static;
+}
+bool TriggerWorld::bodySimulated(BodyHandle body) const {
+    const Body* b = impl_->get(body);
+    return b && b->simulated;
+}
+glm::vec2 TriggerWorld::velocity(BodyHandle body) const {
+    const Body* b = impl_->get(body);
+    return b ? b->velocity : glm::vec2(0.0f);
+}
+float TriggerWorld::gravityScale(BodyHandle body) const {
+    const Body* b = impl_->get(body);
+    return b ? b->gravityScale : 0.0f;
+}
+glm::vec2 TriggerWorld::bodyPosition(BodyHandle body) const {
+    const Body* b = impl_->get(body);
+    return b ? b->position : glm::vec2(0.0f);
+}
+
+// --- proxies -------------------------------------------------------------------
+
+ProxyHandle TriggerWorld::createProxy(const ProxyDef& def) {
+    Impl& w = *impl_;
+    std::uint32_t i;
+    if (!w.freeProxies.empty()) {
+        i = w.freeProxies.back();
+        w.freeProxies.pop_back();
+    } else {
+        i = std::uint32_t(w.proxies.size());
+        w.proxies.emplace_back();
+    }
+    Proxy& p = w.proxies[i];
+    p.shape = def.shape;
+    p.pose = def.pose;
+    p.world = detail::bakeShape(p.shape, p.pose);
+    p.user = def.userData;
+    p.layer = def.layer;
+    p.enabled = def.enabled;
+    p.trigger = def.isTrigger;
+    p.alive = true;
+    p.body = kNone;
+    if (Body* b = w.get(def.body)) {
+        p.body = def.body.index;
+        b->proxies.push_back(i);
+    }
+    p.treeId = w.tree.CreateProxy(widened(boundsFor(p)), reinterpret_cast<void*>(std::uintptr_t(i)));
+    p.fat = w.tree.GetFatAABB(p.treeId);
+    p.touched = false;
+    p.refiltered = false;
+    p.needsSync = false;
+    p.needsQuery = false;
+    ++w.liveProxies;
+    w.touch(i, false, true);
+    return {i, p.generation};
+}
+
+void TriggerWorld::destroyProxy(ProxyHandle proxy) {
+    if (!impl_->get(proxy)) return;
+    if (impl_->delivering) {
+        impl_->deferredProxyDestroys.push_back(proxy);
+        return;
+    }
+    impl_->destroyProxyNow(proxy.index);
+}
+
+bool TriggerWorld::isValid(ProxyHandle proxy) const { return impl_->get(proxy) != nullptr; }
+
+void TriggerWorld::setPose(ProxyHandle proxy, const Pose2D& pose) {
+    Proxy* p = impl_->get(proxy);
+    if (!p || p->pose == pose) return;
+    p->pose = pose;
+    impl_->touch(proxy.index, true, false);
+}
+
+void TriggerWorld::setShape(ProxyHandle proxy, const ColliderShape& shape) {
+    Proxy* p = impl_->get(proxy);
+    if (!p || p->shape == shape) return;
+    p->shape = shape;
+    impl_->touch(proxy.index, true, false);
+}
+
+void TriggerWorld::setLayer(ProxyHandle proxy, int layer) {
+    Proxy* p = impl_->get(proxy);
+    if (!p || p->layer == layer) return;
+    p->layer = layer;
+    impl_->refilter(proxy.index);
+}
+
+void TriggerWorld::setEnabled(ProxyHandle proxy, bool enabled) {
+    Proxy* p = impl_->get(proxy);
+    if (!p || p->enabled == enabled) return;
+    p->enabled = enabled;
+    impl_->refilter(proxy.index);
+}
+
+void TriggerWorld::setTrigger(ProxyHandle proxy, bool isTrigger) {
+    Proxy* p = impl_->get(proxy);
+    if (!p || p->trigger == isTrigger) return;
+    p->trigger = isTrigger;
+    impl_->refilter(proxy.index);
+}
+
+void TriggerWorld::setBody(ProxyHandle proxy, BodyHandle body) {
+    Impl& w = *impl_;
+    Proxy* p = w.get(proxy);
+    if (!p) return;
+    const Body* nb = w.get(body);
+    const std::uint32_t target = nb ? body.index : kNone;
+    if (p->body == target) return;
+    if (p->body != kNone) {
+        auto& list = w.bodies[p->body].proxies;
+        list.erase(std::find(list.begin(), list.end(), proxy.index));
+    }
+    p->body = target;
+    if (target != kNone) w.bodies[target].proxies.push_back(proxy.index);
+    w.refilter(proxy.index);
+}
+
+void TriggerWorld::setUserData(ProxyHandle proxy, std::uint64_t userData) {
+    if (Proxy* p = impl_->get(proxy)) p->user = userData;
+}
+
+Pose2D TriggerWorld::pose(ProxyHandle proxy) const {
+    const Proxy* p = impl_->get(proxy);
+    return p ? p->pose : Pose2D{};
+}
+ColliderShape TriggerWorld::shape(ProxyHandle proxy) const {
+    const Proxy* p = impl_->get(proxy);
+    return p ? p->shape : ColliderShape{};
+}
+int TriggerWorld::layer(ProxyHandle proxy) const {
+    const Proxy* p = impl_->get(proxy);
+    return p ? p->layer : 0;
+}
+bool TriggerWorld::enabled(ProxyHandle proxy) const {
+    const Proxy* p = impl_->get(proxy);
+    return p && p->enabled;
+}
+bool TriggerWorld::isTrigger(ProxyHandle proxy) const {
+    const Proxy* p = impl_->get(proxy);
+    return p && p->trigger;
+}
+BodyHandle TriggerWorld::body(ProxyHandle proxy) const {
+    const Proxy* p = impl_->get(proxy);
+    if (!p || p->body == kNone) return {};
+    return {p->body, impl_->bodies[p->body].generation};
+}
+std::uint64_t TriggerWorld::userData(ProxyHandle proxy) const {
+    const Proxy* p = impl_->get(proxy);
+    return p ? p->user : 0;
+}
+
+// --- stepping and queries ----------------------------------------------------------
+
+void TriggerWorld::step(float dt, ContactListener* listener) {
+    Impl& w = *impl_;
+    assert(!w.stepping && "TriggerWorld::step is not reentrant");
+    if (w.stepping) return;
+    w.stepping = true;
+    w.integrate(dt);
+    w.updatePairs();
+    w.buildEvents();
+    if (listener) {
+        w.delivering = true;
+        // Indexing, not iterators: nothing below may grow `events`, but keep it
+        // robust against a listener that queries the world.
+        for (std::size_t i = 0; i < w.events.size(); ++i) listener->onContact(*this, w.events[i]);
+        w.delivering = false;
+    }
+    // Slots destroyed before this step have had their ends delivered; those
+    // destroyed during delivery keep their slot for the next step's ends.
+    w.releaseDeadProxies();
+    for (ProxyHandle h : w.deferredProxyDestroys)
+        if (w.get(h)) w.destroyProxyNow(h.index);
+    w.deferredProxyDestroys.clear();
+    for (BodyHandle h : w.deferredBodyDestroys)
+        if (w.get(h)) w.destroyBodyNow(h.index);
+    w.deferredBodyDestroys.clear();
+    w.stepping = false;
+}
+
+void TriggerWorld::pointQuery(glm::vec2 point, std::vector<QueryHit>& hits,
+                              const HitRanking& ranking) {
+    Impl& w = *impl_;
+    hits.clear();
+    w.syncProxies();
+    std::vector<std::uint32_t> found;
+    w.queryOut = &found;
+    b2AABB box;
+    box.lowerBound = box.upperBound = b2Vec2(point.x, point.y);
+    w.tree.Query(&w, box);
+    w.queryOut = nullptr;
+    std::sort(found.begin(), found.end());
+    for (std::uint32_t i : found) {
+        const Proxy& p = w.proxies[i];
+        if (!p.alive || !p.enabled) continue;
+        if (p.layer >= 0 && p.layer < 32 && ((w.queryIgnored >> p.layer) & 1u)) continue;
+        if (p.body != kNone && !w.bodies[p.body].simulated) continue;
+        if (!detail::shapeContains(p.world, b2Vec2(point.x, point.y))) continue;
+        hits.push_back({w.handleOf(i), p.user});
+    }
+    if (ranking) std::stable_sort(hits.begin(), hits.end(), ranking);
+}
+
+bool TriggerWorld::shapesOverlap(ProxyHandle a, ProxyHandle b) {
+    impl_->syncProxies();
+    const Proxy* pa = impl_->get(a);
+    const Proxy* pb = impl_->get(b);
+    return pa && pb && detail::shapesOverlap(pa->world, pb->world);
+}
+
+std::size_t TriggerWorld::contactCount() const { return impl_->touching.size(); }
+std::size_t TriggerWorld::proxyCount() const { return impl_->liveProxies; }
+
+} // namespace engine
