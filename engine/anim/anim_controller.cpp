@@ -104,10 +104,15 @@ AnimKey parseKey(const Json& j, const PropertyInfo& info, int& components, const
             if (!v.is_array() || int(v.size()) < info.minComponents || int(v.size()) > info.maxComponents)
                 fail(vat, "expected " + std::to_string(info.minComponents) + " or " +
                               std::to_string(info.maxComponents) + " numbers");
-            if (components != 0 && components != int(v.size()))
-                fail(vat, "every key of a track needs the same count of numbers");
-            components = int(v.size());
-            if (info.property == AnimProperty::Tint) key.value.w = 1.0f;  // [r, g, b] is opaque
+            if (info.property == AnimProperty::Tint) {
+                key.value.w = 1.0f;  // [r, g, b] is opaque
+                components = 4;
+            } else {
+                // A track that sets z in some keys and not in others has no clear z between them.
+                if (components != 0 && components != int(v.size()))
+                    fail(vat, "every key of a track needs the same count of numbers");
+                components = int(v.size());
+            }
             for (size_t i = 0; i < v.size(); ++i) key.value[int(i)] = num(v[i], index(vat, i));
         }
     }
