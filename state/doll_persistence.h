@@ -17,6 +17,6 @@ public:
 
     static void describe(engine::Describe<Doll_Persistence>& d) {
         d.field("lastPosition", &Doll_Persistence::lastPosition);
-        d.field("lastSortingLayer", &Doll_Persistence::lastSortingLayer).drawLayer();
+        d.field("lastSortingLayer", &Doll_Persistence::lastSortingLayer);
     }
 };
