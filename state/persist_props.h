@@ -1,0 +1,31 @@
+#pragma once
+// PERSIST_PROPS: the run-long list of every prop of the game and the
+// templates a few fixtures create props from. Its objects are the parent of
+// loose props (the prop core puts them here), so they persist with it.
+//
+// Only the list and the singleton live here for now; showing and hiding the
+// props of each level after a scene load is added with the cross-scene
+// persistence work.
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "engine/core/type_info.h"
+
+#include <vector>
+
+class PERSIST_PROPS : public engine::Component {
+    DH_COMPONENT(PERSIST_PROPS, engine::Component)
+public:
+    static inline engine::Ref<PERSIST_PROPS> instance;
+
+    /// Every prop: those of the first scene (scene data) plus every prop the
+    /// game creates later (cabinets, dispensers, parcels and generators append theirs).
+    std::vector<engine::Ref<engine::GameObject>> allProps;
+    /// The props a present can contain.
+    std::vector<engine::TemplateRef> PresentProps;
+    /// Delivery parcels created at the school front door.
+    engine::TemplateRef iceCreamBag, pizzaBox, burgerBag;
+
+    void onCreate() override;
+
+    static void describe(engine::Describe<PERSIST_PROPS>& d);
+};

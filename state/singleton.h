@@ -1,0 +1,23 @@
+#pragma once
+// The run-long singletons (registry, persistent lists, camera controller) all
+// follow one rule when a component of their class is created: the first one
+// becomes `instance` and keeps its scene object across scene loads; any later
+// copy, which a reload of the first scene brings along, removes its own scene
+// object so the values gathered so far survive.
+#include "engine/core/game.h"
+
+namespace dollhouse {
+
+/// Applies the rule above. True when `self` is (now) the instance.
+template <class T> bool claimSingleton(T& self, engine::Ref<T>& instance) {
+    if (!instance) {
+        engine::markPersistent(self.gameObject());
+        instance = &self;
+        return true;
+    }
+    if (instance.get() == &self) return true;
+    engine::destroy(&self.gameObject());
+    return false;
+}
+
+} // namespace dollhouse
