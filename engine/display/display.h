@@ -1,6 +1,6 @@
 #pragma once
 // The display's current resolution in pixels: the window's drawable size in a
-// windowed run, the `--size WxH` value (default 1024x768) in a headless one.
+// windowed run, the `--size WxH` value (GameOptions::displayWidth/Height, 1280x720 unless given) in a headless one.
 // The platform layer sets it; everything else reads it.
 #include <string_view>
 
@@ -17,7 +17,7 @@ public:
     static void setResolution(glm::ivec2 size);
     /// Reads "WIDTHxHEIGHT" (e.g. "1280x720"); false for anything else.
     static bool parseSize(std::string_view text, glm::ivec2& out);
-    static constexpr glm::ivec2 defaultResolution{1024, 768};
+    static constexpr glm::ivec2 defaultResolution{1280, 720};
 };
 
 } // namespace engine

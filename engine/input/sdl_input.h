@@ -3,7 +3,7 @@
 // engine's raw pointer events. The header names SDL_Event without including SDL.
 #include <glm/vec2.hpp>
 
-#include "engine/input/pointer_event.h"
+#include "engine/input/raw_pointer_event.h"
 
 union SDL_Event;
 

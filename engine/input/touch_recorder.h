@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/input/pointer_event.h"
+#include "engine/input/raw_pointer_event.h"
 #include "engine/input/touch_script.h"
 #include "engine/input/touch_tracker.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/pointer_event.h"
+#include "engine/input/raw_pointer_event.h"
 #include "engine/input/touch_script.h"
 
 namespace engine {

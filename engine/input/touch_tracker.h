@@ -22,7 +22,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/input/pointer_event.h"
+#include "engine/input/raw_pointer_event.h"
 #include "engine/input/touch.h"
 
 namespace engine {
