@@ -6,7 +6,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
 
 namespace engine {
 
@@ -21,12 +20,12 @@ struct AssetKind {
                                               std::string& error)>
         load;
 
-    /// The kind for asset type T; its loader is set by the area that owns T.
+    /// The kind for asset type T (which may still be incomplete where a field
+    /// names it); its loader is set by the area that owns T.
     template <class T> static AssetKind& of() {
-        static AssetKind& kind = registry(typeid(T));
+        static AssetKind kind;
         return kind;
     }
-    static AssetKind& registry(std::type_index type);
 };
 
 /// Registers the loader for asset type T.

@@ -79,19 +79,7 @@ bool Game::carryOutSceneLoad(int index, ContentErrors* errors) {
     for (GameObject* r : std::vector<GameObject*>(roots_))
         if (!r->persistent_) destroyNow(r);
     activeScene_ = index;
-    std::vector<GameObject*> newRoots;
-    for (auto& r : built) {
-        GameObject* raw = r.get();
-        r->game_ = nullptr;
-        newRoots.push_back(raw);
-        // Attach the whole scene before any create call, then create in hierarchy order.
-        attachTree(r.release());
-        raw->sceneIndex_ = index;
-        addRoot(raw);
-    }
-    std::vector<GameObject*> became, lost;
-    for (GameObject* r : newRoots) r->refreshActivity(true, became, lost);
-    activate(became);
+    addObjects(std::move(built));
     for (auto& s : services_) s->sceneLoaded();
     sceneLoaded.raise();
     return true;
@@ -144,6 +132,25 @@ GameObject* Game::adopt(std::unique_ptr<GameObject> root, GameObject* parent, in
     raw->refreshActivity(parent ? parent->activeInHierarchy_ : true, became, lost);
     activate(became);
     return raw;
+}
+
+std::vector<GameObject*> Game::addObjects(std::vector<std::unique_ptr<GameObject>> roots) {
+    makeCurrent();
+    std::vector<GameObject*> added;
+    for (auto& r : roots) {
+        GameObject* raw = r.release();
+        raw->activeInHierarchy_ = false;
+        // Attach the whole set before any create call, then create in hierarchy order.
+        attachTree(raw);
+        raw->parent_ = nullptr;
+        raw->sceneIndex_ = activeScene_;
+        addRoot(raw);
+        added.push_back(raw);
+    }
+    std::vector<GameObject*> became, lost;
+    for (GameObject* r : added) r->refreshActivity(true, became, lost);
+    activate(became);
+    return added;
 }
 
 GameObject* Game::createObject(std::string name, GameObject* parent) {

@@ -62,6 +62,9 @@ public:
     GameObject* instantiate(const GameObject& original, Vec3 position, Quat rotation, GameObject* parent = nullptr);
     /// A deep copy keeping the original's local transform.
     GameObject* instantiate(const GameObject& original, GameObject* parent = nullptr);
+    /// Adds detached objects (built from scene text, say) to the active scene as
+    /// top-level objects: all are attached first, then created in hierarchy order.
+    std::vector<GameObject*> addObjects(std::vector<std::unique_ptr<GameObject>> roots);
     /// Destruction takes effect at the end of the frame.
     void destroy(GameObject* object);
     void destroy(Component* component);

@@ -18,6 +18,7 @@ namespace engine {
 Template::Template(std::string name, std::string file, std::unique_ptr<GameObject> root)
     : name_(std::move(name)), file_(std::move(file)), root_(std::move(root)) {}
 Template::~Template() = default;
+void Template::setRoot(std::unique_ptr<GameObject> root) { root_ = std::move(root); }
 
 Pack::Pack() : impl_(std::make_unique<Impl>()) { impl_->pack = this; }
 Pack::~Pack() = default;

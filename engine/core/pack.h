@@ -34,7 +34,7 @@ public:
     const GameObject& root() const { return *root_; }
     /// Null while a pack's templates are still being read.
     const GameObject* rootPtr() const { return root_.get(); }
-    void setRoot(std::unique_ptr<GameObject> root) { root_ = std::move(root); }
+    void setRoot(std::unique_ptr<GameObject> root);
 
 private:
     std::string name_, file_;

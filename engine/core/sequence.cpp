@@ -127,6 +127,17 @@ void Game::Scheduler::resumeFrameWaiters() {
         }
         if (due) resume(s);
     }
+    // A sequence waiting for another goes on in the frame that one ended in.
+    for (bool progressed = true; progressed;) {
+        progressed = false;
+        for (size_t i = 0; i < ordered.size(); ++i) {
+            SequenceState& s = *ordered[i];
+            if (!s.done && !s.running && s.wait == WaitKind::Sequence && !isRunning(s.waitOn)) {
+                resume(s);
+                progressed = true;
+            }
+        }
+    }
     prune();
 }
 
