@@ -52,6 +52,8 @@ public:
     void play();
     /// Stops emitting; live particles finish their lives unless `clear`.
     void stop(bool clear = false);
+    /// Removes every live particle.
+    void clear() { particles_.clear(); }
     /// True while emitting.
     bool isPlaying() const { return playing_; }
     /// True while emitting or while particles are still alive.
