@@ -11,11 +11,23 @@
 namespace engine {
 namespace {
 
+using Key = std::pair<uint64_t, std::string>;
+
+Key keyOf(const GameObject& object, const std::string& text) {
+    Handle h = object.handle();
+    return {uint64_t(h.index) << 32 | h.generation, text};
+}
+
 // A clip shows its faults every frame; each is worth one line, not sixty a second.
 void reportOnce(const GameObject& object, const std::string& what) {
-    static std::set<std::pair<uint64_t, std::string>> reported;
-    Handle h = object.handle();
-    if (reported.insert({uint64_t(h.index) << 32 | h.generation, what}).second) log(what);
+    static std::set<Key> reported;
+    if (reported.insert(keyOf(object, what)).second) log(what);
+}
+
+// Sprites that failed to load for an object are not looked for again every frame.
+std::set<Key>& failedSprites() {
+    static std::set<Key> failed;
+    return failed;
 }
 
 SpriteRenderer* rendererOf(GameObject& object, const std::string& who, const char* track) {
@@ -30,10 +42,11 @@ void setAnimatedSprite(GameObject& object, const std::string& sprite, const std:
     SpriteRenderer* r = rendererOf(object, who, "sprite");
     if (!r || (r->sprite && r->sprite.path() == sprite)) return;
     Game* game = object.game();
-    if (!game) return;
+    if (!game || failedSprites().count(keyOf(object, sprite))) return;
     std::string error;
     auto data = game->pack().loadAsset(AssetKind::of<Sprite>(), sprite, error);
     if (!data) {
+        failedSprites().insert(keyOf(object, sprite));
         reportOnce(object, who + ": sprite '" + sprite + "' for '" + object.path() + "': " + error);
         return;
     }
