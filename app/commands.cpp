@@ -1,10 +1,35 @@
 #include "app/commands.h"
 
 #include <cstdio>
+#include <string>
 
 namespace app {
-int dispatch(int argc, char** argv) {
-    std::puts("dollhouse");
-    return 0;
+
+namespace {
+const char* kUsage = R"(dollhouse: a touch-driven pretend-play dollhouse town.
+
+usage:
+  dollhouse play [PACK] [--scene N] [--size WxH] [--fullscreen] [--record FILE]
+  dollhouse run PACK --headless --seconds S [--seed N] [--scene N] [--script FILE] [--dump FILE.json] ...
+  dollhouse validate PACK
+
+PACK is a pack folder or the name of a folder under content/ (default: town).
+`dollhouse COMMAND --help` tells more about each command.
+)";
 }
+
+int dispatch(int argc, char** argv) {
+    std::string cmd = argc > 1 ? argv[1] : "";
+    if (cmd == "play") return playCommand(argc, argv);
+    if (cmd == "run") return runCommand(argc, argv);
+    if (cmd == "validate") return validateCommand(argc, argv);
+    if (cmd == "--help" || cmd == "-h" || cmd == "help") {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    std::fputs(kUsage, stderr);
+    if (!cmd.empty()) std::fprintf(stderr, "\nunknown command '%s'\n", cmd.c_str());
+    return 2;
+}
+
 } // namespace app

@@ -1,0 +1,34 @@
+#pragma once
+// A small command-line reader: positional words and --options with values.
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace app {
+
+class CliArgs {
+public:
+    /// `flags` take no value; every other --option takes the next word.
+    CliArgs(int argc, char** argv, int first, const std::set<std::string>& flags);
+
+    bool ok() const { return error_.empty(); }
+    const std::string& error() const { return error_; }
+    const std::vector<std::string>& positional() const { return positional_; }
+    bool has(const std::string& option) const { return options_.count(option) > 0; }
+    std::optional<std::string> value(const std::string& option) const;
+    /// The option as a number; sets the error when it is not one.
+    std::optional<double> number(const std::string& option);
+    /// "--size 1280x720".
+    bool size(const std::string& option, int& width, int& height);
+    /// Options given that are not in `known`.
+    std::vector<std::string> unknown(const std::set<std::string>& known) const;
+
+private:
+    std::vector<std::string> positional_;
+    std::map<std::string, std::string> options_;
+    std::string error_;
+};
+
+} // namespace app

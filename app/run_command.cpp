@@ -1,0 +1,84 @@
+#include "app/cli_args.h"
+#include "app/commands.h"
+#include "app/session.h"
+#include "engine/core/dump.h"
+#include "engine/core/log.h"
+
+#include <cstdio>
+#include <fstream>
+
+namespace app {
+
+namespace {
+const char* kHelp = R"(usage: dollhouse run PACK --headless --seconds S [options]
+
+Runs the pack without a window at a fixed frame time, so that runs repeat
+exactly, and prints a summary (frames, objects, log lines).
+
+  --seconds S         how long to run, in game seconds (required)
+  --seed N            seed of the game's random source (default 1)
+  --scene N           load scene 0, then scene N (default 0)
+  --frame-time T      seconds per frame (default 1/60)
+  --size WxH          the display's resolution (default 1280x720)
+  --dump FILE.json    write every object and every component field at the end
+  --log FILE          also append the log to FILE
+  --usage-log FILE    record usage events as JSON lines in FILE
+)";
+
+const std::set<std::string> kFlags = {"help", "headless"};
+const std::set<std::string> kKnown = {"help", "headless", "seconds", "seed", "scene", "frame-time", "size",
+                                      "dump", "log", "usage-log"};
+} // namespace
+
+int runCommand(int argc, char** argv) {
+    CliArgs args(argc, argv, 2, kFlags);
+    if (args.has("help")) {
+        std::fputs(kHelp, stdout);
+        return 0;
+    }
+    auto fail = [&](const std::string& why) {
+        std::fputs(kHelp, stderr);
+        std::fprintf(stderr, "\n%s\n", why.c_str());
+        return 2;
+    };
+    if (auto unknown = args.unknown(kKnown); !unknown.empty()) return fail("unknown option " + unknown.front());
+    if (args.positional().size() != 1) return fail("run needs exactly one PACK");
+    if (!args.has("headless")) return fail("run is headless only (--headless); `dollhouse play` opens a window");
+    auto seconds = args.number("seconds");
+    auto seed = args.number("seed");
+    auto scene = args.number("scene");
+    auto frameTime = args.number("frame-time");
+    engine::GameOptions options;
+    args.size("size", options.displayWidth, options.displayHeight);
+    if (!args.ok()) return fail(args.error());
+    if (!seconds || *seconds < 0) return fail("--seconds S is required and may not be negative");
+    double dt = frameTime.value_or(1.0 / 60.0);
+    if (dt <= 0 || dt > 1) return fail("--frame-time must be above 0 and at most 1");
+    options.headless = true;
+    options.seed = static_cast<uint64_t>(seed.value_or(1));
+
+    SessionOptions session;
+    session.pack = args.positional()[0];
+    session.scene = static_cast<int>(scene.value_or(0));
+    session.logFile = args.value("log").value_or("");
+    session.usageLog = args.value("usage-log").value_or("");
+
+    engine::Game game(options);
+    if (!startSession(game, session, dt)) return 1;
+    game.runFor(*seconds, dt);
+
+    if (auto dump = args.value("dump")) {
+        std::ofstream out(*dump);
+        if (!out) {
+            std::fprintf(stderr, "cannot write the dump '%s'\n", dump->c_str());
+            return 1;
+        }
+        out << engine::dumpGame(game) << '\n';
+    }
+    std::printf("frames %llu, game time %.3f s, objects %zu, log lines %zu, scene %d\n",
+                static_cast<unsigned long long>(game.time().frameCount), game.time().time, game.objectCount(),
+                engine::Log::totalLines(), game.activeSceneIndex());
+    return 0;
+}
+
+} // namespace app

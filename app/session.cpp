@@ -1,0 +1,44 @@
+#include "app/session.h"
+
+#include "engine/core/log.h"
+#include "engine/core/usage_events.h"
+
+#include <cstdio>
+
+namespace app {
+
+bool startSession(engine::Game& game, const SessionOptions& options, double frameTime) {
+    if (!options.logFile.empty() && !engine::Log::setFile(options.logFile)) {
+        std::fprintf(stderr, "cannot write the log file '%s'\n", options.logFile.c_str());
+        return false;
+    }
+    if (!options.usageLog.empty() && !engine::UsageEvents::enable(options.usageLog)) {
+        std::fprintf(stderr, "cannot write the usage-event file '%s'\n", options.usageLog.c_str());
+        return false;
+    }
+    engine::ContentErrors errors;
+    if (!game.loadPack(options.pack, errors)) {
+        for (auto& e : errors) std::fprintf(stderr, "%s\n", e.text().c_str());
+        std::fprintf(stderr, "cannot load the pack '%s'\n", options.pack.c_str());
+        return false;
+    }
+    if (options.scene < 0 || options.scene >= game.pack().sceneCount()) {
+        std::fprintf(stderr, "the pack '%s' has scenes 0 to %d, not %d\n", options.pack.c_str(),
+                     game.pack().sceneCount() - 1, options.scene);
+        return false;
+    }
+    if (!game.loadSceneNow(0, &errors)) {
+        for (auto& e : errors) std::fprintf(stderr, "%s\n", e.text().c_str());
+        return false;
+    }
+    if (options.scene != 0) {
+        game.frame(frameTime);
+        if (!game.loadSceneNow(options.scene, &errors)) {
+            for (auto& e : errors) std::fprintf(stderr, "%s\n", e.text().c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace app

@@ -1,0 +1,21 @@
+#pragma once
+// Starting a game on a pack, shared by play and run.
+#include "engine/core/game.h"
+
+#include <string>
+
+namespace app {
+
+struct SessionOptions {
+    std::string pack = "town";
+    int scene = 0;
+    std::string logFile;
+    std::string usageLog;
+};
+
+/// Loads the pack and scene 0 (it holds the persistent objects), runs one
+/// frame so they settle, then loads `scene` if it is not 0. Prints what went
+/// wrong and returns false when the pack or a scene cannot be loaded.
+bool startSession(engine::Game& game, const SessionOptions& options, double frameTime);
+
+} // namespace app
