@@ -15,6 +15,8 @@ public:
     virtual int height() const = 0;
     /// Clears to `background`, then draws the list's commands in order.
     virtual void draw(const DrawList& list, Color background) = 0;
+    /// Shows the drawn frame (a window swaps buffers); nothing for memory targets.
+    virtual void present() {}
 };
 
 } // namespace engine

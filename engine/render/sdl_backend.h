@@ -27,7 +27,7 @@ public:
     int height() const override;
     /// Draws the list into the back buffer; call present() to show it.
     void draw(const DrawList& list, Color background) override;
-    void present();
+    void present() override;
     SDL_Renderer* renderer() const;
 
 private:
