@@ -1,0 +1,3 @@
+#include "input/character_drawer.h"
+
+void Character_Drawer::ActivateCharacterDrawer() {}

@@ -1,0 +1,3 @@
+#include "input/tap_controller.h"
+
+void Tap_Controller::OnTap() {}
