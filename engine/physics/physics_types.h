@@ -4,16 +4,19 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/core/type_info.h"
+
 namespace engine {
 
 /// How a body moves: dynamic bodies integrate velocity and gravity each fixed
 /// step; kinematic and static bodies move only when their owner moves them.
-enum class BodyType : std::uint8_t { Dynamic, Kinematic, Static };
+/// Scene data writes the name or the number.
+DH_ENUM_AT_NAMESPACE(BodyType, Dynamic, Kinematic, Static)
 
 enum class ShapeType : std::uint8_t { Box, Circle, Capsule };
 
 /// The long axis of a capsule in its local frame.
-enum class CapsuleDirection : std::uint8_t { Vertical, Horizontal };
+DH_ENUM_AT_NAMESPACE(CapsuleDirection, Vertical, Horizontal)
 
 /// A collider's shape in the local frame of its object, before the pose is
 /// applied. Box and capsule use `size`, circle uses `radius`.
@@ -78,6 +81,15 @@ public:
     }
     /// Bit b of row a says whether layers a and b meet.
     std::uint32_t row(int a) const { return (a < 0 || a > 31) ? 0u : rows_[a]; }
+    /// From 32 rows as the pack's settings keep them (expected symmetric;
+    /// a pair meets only when both rows say so).
+    static LayerMatrix fromRows(const std::uint32_t* rows) {
+        LayerMatrix m;
+        for (int a = 0; a < 32; ++a)
+            for (int b = 0; b < 32; ++b)
+                if (!((rows[a] >> b) & 1u) || !((rows[b] >> a) & 1u)) m.rows_[a] &= ~(1u << b);
+        return m;
+    }
     bool operator==(const LayerMatrix&) const = default;
 
 private:

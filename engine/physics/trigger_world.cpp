@@ -106,7 +106,7 @@ struct TriggerWorld::Impl {
 
     bool stepping = false;
     bool delivering = false;
-    std::vector<ProxyHandle> deferredProxyDestroys;
+    std::vector<std::pair<ProxyHandle, bool>> deferredProxyDestroys;
     std::vector<BodyHandle> deferredBodyDestroys;
 
     std::uint32_t queryFrom = 0; // proxy whose fat box is being queried
@@ -229,10 +229,18 @@ struct TriggerWorld::Impl {
         }
     }
 
-    void destroyPair(std::uint32_t pi) {
+    void destroyPair(std::uint32_t pi, bool reportEnd = true) {
         Pair& pair = pairs[pi];
         const std::uint64_t key = pairKey(pair.a, pair.b);
-        if (pair.touching) ended.push_back(key);
+        if (pair.touching) {
+            if (reportEnd) {
+                ended.push_back(key);
+            } else {
+                // Only outside a step: then `touching` mirrors the pair flags.
+                const auto it = std::lower_bound(touching.begin(), touching.end(), key);
+                if (it != touching.end() && *it == key) touching.erase(it);
+            }
+        }
         unlink(pair.a, pair.slotA);
         unlink(pair.b, pair.slotB);
         freePairs.push_back(pi);
@@ -342,9 +350,9 @@ struct TriggerWorld::Impl {
     }
 
     // --- destruction ----------------------------------------------------------
-    void destroyProxyNow(std::uint32_t i) {
+    void destroyProxyNow(std::uint32_t i, bool reportEnds) {
         Proxy& p = proxies[i];
-        while (!p.pairs.empty()) destroyPair(p.pairs.back());
+        while (!p.pairs.empty()) destroyPair(p.pairs.back(), reportEnds);
         tree.DestroyProxy(p.treeId);
         p.treeId = -1;
         if (p.body != kNone) {
@@ -529,13 +537,25 @@ ProxyHandle TriggerWorld::createProxy(const ProxyDef& def) {
     return {i, p.generation};
 }
 
-void TriggerWorld::destroyProxy(ProxyHandle proxy) {
+void TriggerWorld::destroyProxy(ProxyHandle proxy, bool reportEnds) {
     if (!impl_->get(proxy)) return;
     if (impl_->delivering) {
-        impl_->deferredProxyDestroys.push_back(proxy);
+        impl_->deferredProxyDestroys.emplace_back(proxy, reportEnds);
         return;
     }
-    impl_->destroyProxyNow(proxy.index);
+    impl_->destroyProxyNow(proxy.index, reportEnds);
+}
+
+void TriggerWorld::contactsOf(ProxyHandle proxy, std::vector<ProxyHandle>& out) const {
+    out.clear();
+    const Proxy* p = impl_->get(proxy);
+    if (!p) return;
+    for (std::uint32_t pi : p->pairs) {
+        const Pair& pair = impl_->pairs[pi];
+        if (pair.touching) out.push_back(impl_->handleOf(pair.a == proxy.index ? pair.b : pair.a));
+    }
+    std::sort(out.begin(), out.end(),
+              [](const ProxyHandle& a, const ProxyHandle& b) { return a.index < b.index; });
 }
 
 bool TriggerWorld::isValid(ProxyHandle proxy) const { return impl_->get(proxy) != nullptr; }
@@ -645,8 +665,8 @@ void TriggerWorld::step(float dt, ContactListener* listener) {
     // Slots destroyed before this step have had their ends delivered; those
     // destroyed during delivery keep their slot for the next step's ends.
     w.releaseDeadProxies();
-    for (ProxyHandle h : w.deferredProxyDestroys)
-        if (w.get(h)) w.destroyProxyNow(h.index);
+    for (const auto& [h, reportEnds] : w.deferredProxyDestroys)
+        if (w.get(h)) w.destroyProxyNow(h.index, reportEnds);
     w.deferredProxyDestroys.clear();
     for (BodyHandle h : w.deferredBodyDestroys)
         if (w.get(h)) w.destroyBodyNow(h.index);

@@ -127,7 +127,12 @@ public:
     glm::vec2 bodyPosition(BodyHandle body) const;
 
     ProxyHandle createProxy(const ProxyDef& def);
-    void destroyProxy(ProxyHandle proxy);
+    /// Its contacts end at the next step. With `reportEnds` false they are
+    /// dropped without an end instead: for an owner that has just told the
+    /// other sides itself (see contactsOf).
+    void destroyProxy(ProxyHandle proxy, bool reportEnds = true);
+    /// The proxies in contact with `proxy` after the last step, by index.
+    void contactsOf(ProxyHandle proxy, std::vector<ProxyHandle>& out) const;
     bool isValid(ProxyHandle proxy) const;
     void setPose(ProxyHandle proxy, const Pose2D& pose);
     void setShape(ProxyHandle proxy, const ColliderShape& shape);

@@ -1,0 +1,78 @@
+#pragma once
+// Collider components: the shapes trigger physics tests. A collider belongs to
+// the nearest live Rigidbody2D on its object or above it (a body's colliders
+// are those on its object and its descendants down to the next body); one
+// with no body there is a lone static collider, met only by simulated bodies.
+//
+// The shape follows the object's world position, z rotation and scale, and
+// its fields and the object's layer are read before every physics step, so
+// game code simply sets them. `enabled` is the component's enabled flag.
+#include "engine/core/component.h"
+#include "engine/core/types.h"
+#include "engine/physics/physics_types.h"
+#include "engine/physics/trigger_world.h"
+
+#include <cstdint>
+
+namespace engine {
+
+class Rigidbody2D;
+class PhysicsService;
+
+/// Scene data: "offset", "isTrigger".
+class Collider : public Component {
+    DH_COMPONENT(Collider, Component)
+public:
+    Vec2 offset{0.0f, 0.0f};
+    bool isTrigger = false;
+
+    /// The body this collider belongs to; null when none.
+    Rigidbody2D* attachedRigidbody() const;
+    /// The shape in the object's own frame, before its transform.
+    virtual ColliderShape localShape() const = 0;
+
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
+
+    static void describe(Describe<Collider>& d);
+
+private:
+    friend class PhysicsService;
+    PhysicsService* service_ = nullptr;
+    ProxyHandle proxy_;
+    std::uint64_t poseStamp_ = 0;
+    Ref<Rigidbody2D> body_;
+    std::size_t slot_ = SIZE_MAX;
+};
+
+/// Scene data: "size" (1, 1 by default).
+class BoxCollider2D : public Collider {
+    DH_COMPONENT(BoxCollider2D, Collider)
+public:
+    Vec2 size{1.0f, 1.0f};
+    ColliderShape localShape() const override { return ColliderShape::box(size, offset); }
+    static void describe(Describe<BoxCollider2D>& d);
+};
+
+/// Scene data: "radius" (0.5 by default). Scaled by the larger of |scale.x|, |scale.y|.
+class CircleCollider2D : public Collider {
+    DH_COMPONENT(CircleCollider2D, Collider)
+public:
+    float radius = 0.5f;
+    ColliderShape localShape() const override { return ColliderShape::circle(radius, offset); }
+    static void describe(Describe<CircleCollider2D>& d);
+};
+
+/// Scene data: "size" (0.5, 1 by default), "direction" ("Vertical" or "Horizontal").
+/// Along Vertical the width is the diameter of the end caps (see ColliderShape).
+class CapsuleCollider2D : public Collider {
+    DH_COMPONENT(CapsuleCollider2D, Collider)
+public:
+    Vec2 size{0.5f, 1.0f};
+    CapsuleDirection direction = CapsuleDirection::Vertical;
+    ColliderShape localShape() const override { return ColliderShape::capsule(size, direction, offset); }
+    static void describe(Describe<CapsuleCollider2D>& d);
+};
+
+} // namespace engine

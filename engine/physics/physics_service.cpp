@@ -1,0 +1,286 @@
+#include "engine/physics/physics_service.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/game.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody2d.h"
+
+namespace engine {
+
+DH_REGISTER_SERVICE(PhysicsService, 20);
+
+namespace {
+
+std::uint64_t packHandle(Handle h) { return (std::uint64_t(h.generation) << 32) | h.index; }
+Handle unpackHandle(std::uint64_t v) { return {std::uint32_t(v), std::uint32_t(v >> 32)}; }
+
+Pose2D poseOf(const GameObject& o) {
+    const Vec3 p = o.position();
+    const Vec3 s = o.lossyScale();
+    // The z rotation is the heading of the rotated x axis; side-on scenes
+    // rotate about z only, and flips go through the scale.
+    const Vec3 x = o.rotation() * Vec3(1.0f, 0.0f, 0.0f);
+    return {{p.x, p.y}, std::atan2(x.y, x.x), {s.x, s.y}};
+}
+
+Physics::DrawRankHook& rankHook() {
+    static Physics::DrawRankHook hook;
+    return hook;
+}
+
+} // namespace
+
+PhysicsService::PhysicsService(Game& game) : game_(game) {}
+PhysicsService::~PhysicsService() {
+    for (Collider* c : colliders_) {
+        c->service_ = nullptr;
+        c->slot_ = SIZE_MAX;
+    }
+    for (Rigidbody2D* b : bodies_) {
+        b->service_ = nullptr;
+        b->slot_ = SIZE_MAX;
+        b->body_ = {};
+    }
+}
+
+// ---- life cycle --------------------------------------------------------------
+
+void PhysicsService::colliderEnabled(Collider& c) {
+    if (world_.isValid(c.proxy_)) {
+        world_.setEnabled(c.proxy_, true);
+        return;
+    }
+    GameObject& o = c.gameObject();
+    Rigidbody2D* rb = liveBodyFor(o);
+    ProxyDef def;
+    def.body = rb ? rb->body_ : BodyHandle{};
+    def.shape = c.localShape();
+    def.pose = poseOf(o);
+    def.layer = o.layer();
+    def.isTrigger = c.isTrigger;
+    def.userData = packHandle(c.handle());
+    c.proxy_ = world_.createProxy(def);
+    c.poseStamp_ = o.transformStamp();
+    c.body_ = rb;
+    c.slot_ = colliders_.size();
+    colliders_.push_back(&c);
+}
+
+void PhysicsService::colliderDisabled(Collider& c) { world_.setEnabled(c.proxy_, false); }
+
+void PhysicsService::colliderDestroyed(Collider& c) {
+    if (!world_.isValid(c.proxy_)) return;
+    // After this the collider is gone, so the other sides hear of it now.
+    std::vector<ProxyHandle> partners;
+    world_.contactsOf(c.proxy_, partners);
+    world_.destroyProxy(c.proxy_, false);
+    c.proxy_ = {};
+    if (c.slot_ < colliders_.size()) {
+        colliders_[c.slot_] = colliders_.back();
+        colliders_[c.slot_]->slot_ = c.slot_;
+        colliders_.pop_back();
+        c.slot_ = SIZE_MAX;
+    }
+    for (ProxyHandle p : partners)
+        if (Collider* other = colliderOf(world_.userData(p))) deliver(*other, c, ContactPhase::End);
+}
+
+void PhysicsService::bodyEnabled(Rigidbody2D& b) {
+    if (b.body_) return;
+    const GameObject& o = b.gameObject();
+    const Vec3 p = o.position();
+    BodyDef def;
+    def.type = b.bodyType;
+    def.simulated = b.simulated;
+    def.position = {p.x, p.y};
+    def.velocity = b.velocity;
+    def.gravityScale = b.gravityScale;
+    b.body_ = world_.createBody(def);
+    b.syncedVelocity_ = b.velocity;
+    b.syncedPosition_ = def.position;
+    b.poseStamp_ = o.transformStamp();
+    b.slot_ = bodies_.size();
+    bodies_.push_back(&b);
+    bodiesChanged_ = true;
+}
+
+void PhysicsService::bodyDisabled(Rigidbody2D& b) {
+    if (!b.body_) return;
+    world_.destroyBody(b.body_);
+    b.body_ = {};
+    if (b.slot_ < bodies_.size()) {
+        bodies_[b.slot_] = bodies_.back();
+        bodies_[b.slot_]->slot_ = b.slot_;
+        bodies_.pop_back();
+        b.slot_ = SIZE_MAX;
+    }
+    bodiesChanged_ = true;
+}
+
+// ---- syncing the world with the scene ---------------------------------------------
+
+Rigidbody2D* PhysicsService::liveBodyFor(const GameObject& object) const {
+    for (const GameObject* o = &object; o; o = o->parent())
+        for (const auto& c : o->components())
+            if (auto* rb = dynamic_cast<Rigidbody2D*>(c.get()); rb && rb->body_) return rb;
+    return nullptr;
+}
+
+void PhysicsService::syncSettings() {
+    const PackSettings& s = game_.pack().settings();
+    if (!settingsRead_ || s.layerMatrix != layerRows_) {
+        layerRows_ = s.layerMatrix;
+        world_.setLayerMatrix(LayerMatrix::fromRows(layerRows_.data()));
+    }
+    if (!settingsRead_ || s.queryIgnoredLayers != queryIgnored_) {
+        queryIgnored_ = s.queryIgnoredLayers;
+        world_.setQueryIgnoredLayers(queryIgnored_);
+    }
+    settingsRead_ = true;
+}
+
+void PhysicsService::syncBodies() {
+    for (Rigidbody2D* b : bodies_) {
+        const BodyHandle h = b->body_;
+        if (world_.bodyType(h) != b->bodyType) world_.setBodyType(h, b->bodyType);
+        if (world_.bodySimulated(h) != b->simulated) world_.setBodySimulated(h, b->simulated);
+        if (world_.gravityScale(h) != b->gravityScale) world_.setGravityScale(h, b->gravityScale);
+        if (b->velocity != b->syncedVelocity_) {
+            world_.setVelocity(h, b->velocity);
+            b->syncedVelocity_ = b->velocity;
+        }
+        const GameObject& o = b->gameObject();
+        if (o.transformStamp() != b->poseStamp_) {
+            b->poseStamp_ = o.transformStamp();
+            const Vec3 p = o.position();
+            b->syncedPosition_ = {p.x, p.y};
+            world_.setBodyPosition(h, b->syncedPosition_);
+        }
+    }
+}
+
+void PhysicsService::syncCollider(Collider& c) {
+    const GameObject& o = c.gameObject();
+    if (o.transformStamp() != c.poseStamp_ || bodiesChanged_) {
+        // A changed stamp also covers re-parenting, which may change the body.
+        c.poseStamp_ = o.transformStamp();
+        world_.setPose(c.proxy_, poseOf(o));
+        Rigidbody2D* rb = liveBodyFor(o);
+        c.body_ = rb;
+        world_.setBody(c.proxy_, rb ? rb->body_ : BodyHandle{});
+    }
+    world_.setShape(c.proxy_, c.localShape());
+    world_.setTrigger(c.proxy_, c.isTrigger);
+    world_.setLayer(c.proxy_, o.layer());
+}
+
+void PhysicsService::syncColliders() {
+    for (Collider* c : colliders_) syncCollider(*c);
+    bodiesChanged_ = false;
+}
+
+void PhysicsService::writeBackBodies() {
+    for (Rigidbody2D* b : bodies_) {
+        if (b->bodyType != BodyType::Dynamic || !b->simulated) continue;
+        const BodyHandle h = b->body_;
+        b->velocity = b->syncedVelocity_ = world_.velocity(h);
+        const Vec2 p = world_.bodyPosition(h);
+        if (p == b->syncedPosition_) continue;
+        GameObject& o = b->gameObject();
+        o.setPosition({p.x, p.y, o.position().z});
+        b->syncedPosition_ = p;
+        b->poseStamp_ = o.transformStamp();
+    }
+}
+
+// ---- the step and delivery -------------------------------------------------------
+
+void PhysicsService::physicsStep(float dt) {
+    syncSettings();
+    syncBodies();
+    syncColliders();
+    collector_.events.clear();
+    world_.step(dt, &collector_);
+    writeBackBodies();
+    // Delivered after the step so callbacks see moved objects and may change
+    // anything; such changes reach the world at the next step.
+    std::vector<ContactEvent> events;
+    events.swap(collector_.events);
+    for (const ContactEvent& e : events) {
+        Collider* a = colliderOf(e.userA);
+        Collider* b = colliderOf(e.userB);
+        if (!a || !b) continue;
+        deliver(*a, *b, e.phase);
+        deliver(*b, *a, e.phase);
+    }
+}
+
+Collider* PhysicsService::colliderOf(std::uint64_t userData) const {
+    return dynamic_cast<Collider*>(HandleTable::instance().resolve(unpackHandle(userData)));
+}
+
+void PhysicsService::deliver(Collider& self, Collider& other, ContactPhase phase) {
+    auto send = [&](GameObject& target) {
+        if (!target.activeInHierarchy()) return;
+        for (Component* comp : target.getComponents<Component>()) {
+            switch (phase) {
+            case ContactPhase::Begin: comp->onContactBegin(other); break;
+            case ContactPhase::Stay: comp->onContactStay(other); break;
+            case ContactPhase::End: comp->onContactEnd(other); break;
+            }
+        }
+    };
+    GameObject& own = self.gameObject();
+    send(own);
+    if (Rigidbody2D* rb = self.attachedRigidbody(); rb && &rb->gameObject() != &own) send(rb->gameObject());
+}
+
+// ---- point query -----------------------------------------------------------------
+
+std::vector<PhysicsHit> PhysicsService::pointQuery(Vec2 worldPoint) {
+    syncSettings();
+    syncBodies();
+    syncColliders();
+    std::vector<QueryHit> found;
+    world_.pointQuery(worldPoint, found);
+    struct Ranked {
+        PhysicsHit hit;
+        DrawRank rank;
+        float z;
+        std::size_t order;
+    };
+    std::vector<Ranked> ranked;
+    const Physics::DrawRankHook& hook = rankHook();
+    for (const QueryHit& h : found) {
+        Collider* c = colliderOf(h.userData);
+        if (!c) continue;
+        GameObject& o = c->gameObject();
+        ranked.push_back({{c, &o}, hook ? hook(o) : DrawRank{}, o.position().z, ranked.size()});
+    }
+    std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+        if (a.rank.draws != b.rank.draws) return a.rank.draws;
+        if (a.rank.draws) {
+            if (a.rank.hi != b.rank.hi) return a.rank.hi > b.rank.hi;
+            if (a.rank.lo != b.rank.lo) return a.rank.lo > b.rank.lo;
+        }
+        if (a.z != b.z) return a.z < b.z;
+        return a.order < b.order;
+    });
+    std::vector<PhysicsHit> hits;
+    hits.reserve(ranked.size());
+    for (const Ranked& r : ranked) hits.push_back(r.hit);
+    return hits;
+}
+
+std::vector<PhysicsHit> Physics::pointQuery(Vec2 worldPoint) {
+    Game* g = Game::current();
+    PhysicsService* s = g ? g->service<PhysicsService>() : nullptr;
+    return s ? s->pointQuery(worldPoint) : std::vector<PhysicsHit>{};
+}
+
+void Physics::setDrawRankHook(DrawRankHook hook) { rankHook() = std::move(hook); }
+const Physics::DrawRankHook& Physics::drawRankHook() { return rankHook(); }
+
+} // namespace engine

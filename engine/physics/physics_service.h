@@ -1,0 +1,77 @@
+#pragma once
+// Trigger physics as an engine service: before each physics step it reads the
+// colliders' and bodies' fields and changed transforms into the trigger world,
+// steps it, moves dynamic bodies' objects, then delivers the contacts.
+//
+// Delivery: the step's events in the world's order (by proxy pair, see
+// trigger_world.h); for each event side a then side b; for each side, every
+// component on the collider's object and then, if it is another object, every
+// component on its body's object, each given the other collider. An object
+// inactive at delivery gets nothing (the other side still does). Contact
+// callbacks reach components whether or not they are enabled.
+//
+// A destroyed collider cannot be named after it is gone, so its ends are
+// delivered to the other sides when the destruction takes effect (end of the
+// frame, or a scene load), not at the next step. Every other loss of a side
+// (disabled collider, deactivated object, body out of simulation, layers that
+// may not meet) ends at the next step.
+#include "engine/core/service.h"
+#include "engine/core/types.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/trigger_world.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class Collider;
+class Game;
+class GameObject;
+class Rigidbody2D;
+
+class PhysicsService final : public Service {
+public:
+    explicit PhysicsService(Game& game);
+    ~PhysicsService() override;
+
+    void physicsStep(float dt) override;
+    std::vector<PhysicsHit> pointQuery(Vec2 worldPoint);
+    TriggerWorld& world() { return world_; }
+
+    // For the components' life cycle.
+    void colliderEnabled(Collider& c);
+    void colliderDisabled(Collider& c);
+    void colliderDestroyed(Collider& c);
+    void bodyEnabled(Rigidbody2D& b);
+    void bodyDisabled(Rigidbody2D& b);
+
+private:
+    void syncSettings();
+    void syncBodies();
+    void syncColliders();
+    void syncCollider(Collider& c);
+    void writeBackBodies();
+    void deliver(Collider& self, Collider& other, ContactPhase phase);
+    Collider* colliderOf(std::uint64_t userData) const;
+    Rigidbody2D* liveBodyFor(const GameObject& object) const;
+
+    Game& game_;
+    TriggerWorld world_;
+    std::vector<Collider*> colliders_;
+    std::vector<Rigidbody2D*> bodies_;
+    bool bodiesChanged_ = false; // a body came or went: colliders look for theirs again
+    std::array<std::uint32_t, 32> layerRows_{};
+    std::uint32_t queryIgnored_ = 0;
+    bool settingsRead_ = false;
+
+    struct Collector : ContactListener {
+        std::vector<ContactEvent> events;
+        void onContact(TriggerWorld&, const ContactEvent& e) override { events.push_back(e); }
+    } collector_;
+    std::vector<ContactEvent> delivering_;
+    std::vector<ProxyHandle> partners_;
+};
+
+} // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+// The rigid body component. Trigger physics only: bodies never push each
+// other. Dynamic bodies move their object by velocity and gravity
+// (0, -9.81) x gravityScale each fixed step; kinematic and static bodies move
+// only when code moves their object; a body with `simulated` false neither
+// moves nor has contacts, and its colliders are not hit by point queries.
+//
+// The fields are read before each physics step and `velocity` is written back
+// after it, so game code simply sets them. A disabled or inactive body does not
+// exist for physics: its colliders belong to the next body above, if any.
+#include "engine/core/component.h"
+#include "engine/core/types.h"
+#include "engine/physics/physics_types.h"
+#include "engine/physics/trigger_world.h"
+
+#include <cstdint>
+
+namespace engine {
+
+class PhysicsService;
+
+/// Scene data: "bodyType" ("Dynamic", "Kinematic", "Static"), "velocity",
+/// "gravityScale", "simulated".
+class Rigidbody2D : public Component {
+    DH_COMPONENT(Rigidbody2D, Component)
+public:
+    BodyType bodyType = BodyType::Dynamic;
+    Vec2 velocity{0.0f, 0.0f};
+    float gravityScale = 1.0f;
+    bool simulated = true;
+
+    void onEnable() override;
+    void onDisable() override;
+
+    static void describe(Describe<Rigidbody2D>& d);
+
+private:
+    friend class PhysicsService;
+    friend class Collider;
+    PhysicsService* service_ = nullptr;
+    BodyHandle body_;
+    Vec2 syncedVelocity_{0.0f, 0.0f};
+    Vec2 syncedPosition_{0.0f, 0.0f};
+    std::uint64_t poseStamp_ = 0;
+    std::size_t slot_ = SIZE_MAX;
+};
+
+} // namespace engine

@@ -1,0 +1,307 @@
+// The physics components in small scenes: bodies and their colliders, poses
+// from transforms, contact delivery to the collider's and the body's objects,
+// every way a side goes away, the pack's layer settings and the point query's
+// ranking.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/game.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody2d.h"
+#include "tests/support/game_fixture.h"
+
+namespace {
+
+using namespace engine;
+
+std::vector<std::string>& contactLog() {
+    static std::vector<std::string> log;
+    return log;
+}
+
+// Logs "Receiver begin Other" for every contact callback on its object.
+class ContactProbe : public Component {
+    DH_COMPONENT(ContactProbe, Component)
+public:
+    std::function<void(ContactProbe&, Collider&)> onBegin;
+    void onContactBegin(Collider& other) override {
+        record("begin", other);
+        if (onBegin) onBegin(*this, other);
+    }
+    void onContactStay(Collider& other) override { record("stay", other); }
+    void onContactEnd(Collider& other) override { record("end", other); }
+
+private:
+    void record(const char* phase, Collider& other) {
+        contactLog().push_back(gameObject().name() + " " + phase + " " + other.gameObject().name());
+    }
+};
+
+using Log = std::vector<std::string>;
+
+class PhysicsGlue : public testing_support::GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        contactLog().clear();
+        // One fixed step per frame keeps the logs short.
+        game->timeSettings().fixedDeltaTime = float(kFrame);
+    }
+    void TearDown() override {
+        Physics::setDrawRankHook({});
+        GameTest::TearDown();
+    }
+
+    GameObject* object(const std::string& name, Vec2 pos, GameObject* parent = nullptr) {
+        GameObject* o = game->createObject(name, parent);
+        o->setPosition({pos.x, pos.y, 0});
+        o->addComponent<ContactProbe>();
+        return o;
+    }
+    BoxCollider2D* box(GameObject* o, Vec2 size = {1, 1}, bool trigger = false) {
+        auto* c = o->addComponent<BoxCollider2D>();
+        c->size = size;
+        c->isTrigger = trigger;
+        return c;
+    }
+    Rigidbody2D* body(GameObject* o, BodyType type = BodyType::Kinematic) {
+        auto* b = o->addComponent<Rigidbody2D>();
+        b->bodyType = type;
+        return b;
+    }
+    Log step(int n = 1) {
+        frames(n);
+        return std::exchange(contactLog(), {});
+    }
+};
+
+TEST_F(PhysicsGlue, SceneDataNamesTheFields) {
+    auto objects = load(R"({"objects": [
+        {"name": "Doll", "components": [
+            {"type": "Rigidbody2D", "bodyType": "Kinematic", "velocity": [1, 2], "gravityScale": 0.5, "simulated": false},
+            {"type": "BoxCollider2D", "size": [2, 3], "offset": [0.5, -1], "isTrigger": true},
+            {"type": "CapsuleCollider2D", "size": [1, 2], "direction": "Horizontal", "enabled": false},
+            {"type": "CircleCollider2D", "radius": 0.25}]}]})");
+    ASSERT_EQ(objects.size(), 1u);
+    auto* rb = objects[0]->getComponent<Rigidbody2D>();
+    EXPECT_EQ(rb->bodyType, BodyType::Kinematic);
+    EXPECT_EQ(rb->velocity, Vec2(1, 2));
+    EXPECT_EQ(rb->gravityScale, 0.5f);
+    EXPECT_FALSE(rb->simulated);
+    auto* boxC = objects[0]->getComponent<BoxCollider2D>();
+    EXPECT_EQ(boxC->size, Vec2(2, 3));
+    EXPECT_EQ(boxC->offset, Vec2(0.5f, -1));
+    EXPECT_TRUE(boxC->isTrigger);
+    EXPECT_EQ(boxC->attachedRigidbody(), rb);
+    auto* capsule = objects[0]->getComponent<CapsuleCollider2D>();
+    EXPECT_EQ(capsule->direction, CapsuleDirection::Horizontal);
+    EXPECT_FALSE(capsule->enabled());
+    EXPECT_EQ(objects[0]->getComponent<CircleCollider2D>()->radius, 0.25f);
+
+    EXPECT_FALSE(errorsOf(R"({"objects": [{"name": "A", "components": [
+        {"type": "Rigidbody2D", "bodyType": "Floating"}]}]})").empty());
+    EXPECT_FALSE(errorsOf(R"({"objects": [{"name": "A", "components": [
+        {"type": "CircleCollider2D", "radius": -1}]}]})").empty());
+}
+
+TEST_F(PhysicsGlue, DynamicBodyFallsMovesItsObjectAndBothObjectsHear) {
+    GameObject* floor = object("Floor", {0, -2});
+    box(floor, {10, 1}, true);
+    GameObject* doll = object("Doll", {0, 0});
+    auto* rb = body(doll, BodyType::Dynamic);
+    GameObject* feet = object("Feet", {0, -0.5f}, doll);
+    box(feet, {0.5f, 0.2f});
+    Log log;
+    for (int i = 0; i < 60 && log.empty(); ++i) log = step();
+    // The collider's object first, then its body's object.
+    EXPECT_EQ(log, (Log{"Floor begin Feet", "Feet begin Floor", "Doll begin Floor"}));
+    EXPECT_LT(doll->position().y, -0.8f);
+    EXPECT_LT(rb->velocity.y, -1.0f);
+    EXPECT_NEAR(feet->position().y, doll->position().y - 0.5f, 1e-5f);
+    EXPECT_EQ(feet->getComponent<BoxCollider2D>()->attachedRigidbody(), rb);
+}
+
+TEST_F(PhysicsGlue, VelocitySetByCodeMovesAndKinematicStaysPut) {
+    GameObject* a = object("A", {0, 0});
+    auto* dyn = body(a, BodyType::Dynamic);
+    dyn->gravityScale = 0;
+    dyn->velocity = {2, 0};
+    GameObject* k = object("K", {0, 0});
+    body(k, BodyType::Kinematic)->velocity = {2, 0};
+    game->runFor(0.5, kFrame);
+    EXPECT_NEAR(a->position().x, 1.0f, 0.05f);
+    EXPECT_EQ(k->position().x, 0.0f);
+    dyn->simulated = false;
+    const float x = a->position().x;
+    frames(5);
+    EXPECT_EQ(a->position().x, x);
+}
+
+TEST_F(PhysicsGlue, PosesFollowTransformsRotationAndScale) {
+    GameObject* trigger = object("Trigger", {3, 0});
+    box(trigger, {1, 1}, true);
+    GameObject* stick = object("Stick", {0, 0});
+    body(stick);
+    box(stick, {1, 0.2f});
+    EXPECT_EQ(step(), Log{});
+    stick->setLocalScale({5.2f, 1, 1}); // now reaches x = 2.6
+    EXPECT_EQ(step(), (Log{"Trigger begin Stick", "Stick begin Trigger"}));
+    stick->setLocalRotation(rotationZ(90));
+    EXPECT_EQ(step(), (Log{"Trigger end Stick", "Stick end Trigger"}));
+    stick->setPosition({3, 1.5f, 0});
+    EXPECT_EQ(step(), (Log{"Trigger begin Stick", "Stick begin Trigger"}));
+}
+
+TEST_F(PhysicsGlue, BodiesOwnTheirSubtreeDownToTheNextBody) {
+    GameObject* root = object("Root", {0, 0});
+    auto* rootBody = body(root);
+    GameObject* arm = object("Arm", {0, 0}, root);
+    auto* armTrigger = box(arm, {1, 1}, true);
+    GameObject* held = object("Held", {0, 0}, arm);
+    auto* heldBody = body(held);
+    auto* heldBox = box(held);
+    box(root);
+    EXPECT_EQ(armTrigger->attachedRigidbody(), rootBody);
+    EXPECT_EQ(heldBox->attachedRigidbody(), heldBody);
+    // Root's own box shares a body with the arm trigger; only Held meets it.
+    EXPECT_EQ(step(), (Log{"Arm begin Held", "Root begin Held", "Held begin Arm"}));
+    // Without Held's body, Held's box joins Root's body: the contact ends.
+    heldBody->setEnabled(false);
+    EXPECT_EQ(step(), (Log{"Arm end Held", "Root end Held", "Held end Arm", "Root end Arm"}));
+    EXPECT_EQ(heldBox->attachedRigidbody(), rootBody);
+}
+
+// Each way a side goes away ends the contact once; the side that went
+// inactive hears nothing, the other side does.
+TEST_F(PhysicsGlue, EveryWayASideGoesAwayEndsTheContact) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject* mover)> apply;
+        Log expected;
+    };
+    const Case cases[] = {
+        {"object deactivated", [](GameObject* m) { m->setActive(false); }, {"Zone end Mover"}},
+        {"collider disabled", [](GameObject* m) { m->getComponent<BoxCollider2D>()->setEnabled(false); },
+         {"Zone end Mover", "Mover end Zone"}},
+        {"body out of simulation", [](GameObject* m) { m->getComponent<Rigidbody2D>()->simulated = false; },
+         {"Zone end Mover", "Mover end Zone"}},
+        {"layer that may not meet", [](GameObject* m) { m->setLayer(12); }, {"Zone end Mover", "Mover end Zone"}},
+        {"parent deactivated", [](GameObject* m) { m->parent()->setActive(false); }, {"Zone end Mover"}},
+        {"moved away", [](GameObject* m) { m->setPosition({9, 9, 0}); }, {"Zone end Mover", "Mover end Zone"}},
+    };
+    PackSettings settings = testing_support::smallPackSettings();
+    settings.fixedStep = float(kFrame);
+    settings.layerMatrix.fill(0xffffffffu);
+    settings.layerMatrix[12] &= ~(1u << 10);
+    settings.layerMatrix[10] &= ~(1u << 12);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game = std::make_unique<Game>();
+        game->usePack(Pack::fromSettings(settings));
+        GameObject* zone = object("Zone", {0, 0});
+        zone->setLayer(10);
+        box(zone, {2, 2}, true);
+        GameObject* holder = game->createObject("Holder");
+        GameObject* mover = object("Mover", {0.5f, 0}, holder);
+        body(mover);
+        box(mover);
+        EXPECT_EQ(step(), (Log{"Zone begin Mover", "Mover begin Zone"}));
+        c.apply(mover);
+        EXPECT_EQ(step(), c.expected);
+        EXPECT_EQ(step(), Log{});
+    }
+}
+
+TEST_F(PhysicsGlue, DestroyedSideEndsWhenTheDestructionTakesEffect) {
+    GameObject* zone = object("Zone", {0, 0});
+    box(zone, {2, 2}, true);
+    GameObject* prop = object("Prop", {0.5f, 0});
+    body(prop);
+    box(prop);
+    step();
+    game->destroy(prop);
+    // The end comes with the destruction at the end of this frame, naming the
+    // prop while it still exists; the dying prop itself hears nothing.
+    EXPECT_EQ(step(), (Log{"Zone stay Prop", "Prop stay Zone", "Zone end Prop"}));
+    EXPECT_EQ(step(), Log{});
+}
+
+TEST_F(PhysicsGlue, ChangesMadeInCallbacksTakeEffectNextStep) {
+    GameObject* zone = object("Zone", {0, 0});
+    box(zone, {2, 2}, true);
+    GameObject* a = object("A", {0.5f, 0});
+    body(a);
+    box(a);
+    GameObject* b = object("B", {-0.5f, 0});
+    body(b);
+    box(b);
+    // Zone's first begin deactivates A and destroys B; the events of this step
+    // still all arrive, except to A's object once it is inactive.
+    zone->getComponent<ContactProbe>()->onBegin = [&](ContactProbe&, Collider& other) {
+        a->setActive(false);
+        game->destroy(b);
+    };
+    EXPECT_EQ(step(), (Log{"Zone begin A", "Zone begin B", "B begin Zone", "Zone end B"}));
+    zone->getComponent<ContactProbe>()->onBegin = nullptr;
+    EXPECT_EQ(step(), (Log{"Zone end A"}));
+    EXPECT_EQ(step(), Log{});
+}
+
+TEST_F(PhysicsGlue, PointQueryRanksWhatIsDrawnOnTop) {
+    PackSettings settings = testing_support::smallPackSettings();
+    settings.queryIgnoredLayers = 1u << 17;
+    game->usePack(Pack::fromSettings(settings));
+    struct Spot {
+        const char* name;
+        float z;
+        bool draws;
+        std::uint64_t rank;
+        int layer;
+    };
+    const Spot spots[] = {{"Far", 5, false, 0, 0},   {"Near", -5, false, 0, 0}, {"Back", 0, true, 1, 0},
+                          {"Held", -3, true, 9, 0},   {"Front", 2, true, 5, 0}, {"Ignored", -9, true, 99, 17}};
+    for (const Spot& s : spots) {
+        GameObject* o = game->createObject(s.name);
+        o->setPosition({0, 0, s.z});
+        o->setLayer(s.layer);
+        box(o, {2, 2}, true);
+    }
+    auto names = [&] {
+        std::vector<std::string> out;
+        for (const PhysicsHit& h : Physics::pointQuery({0.5f, 0.5f})) {
+            EXPECT_EQ(&h.collider->gameObject(), h.object);
+            out.push_back(h.object->name());
+        }
+        return out;
+    };
+    // Without a ranking hook: nearest the camera first.
+    EXPECT_EQ(names(), (std::vector<std::string>{"Near", "Held", "Back", "Front", "Far"}));
+    Physics::setDrawRankHook([&](const GameObject& o) {
+        for (const Spot& s : spots)
+            if (o.name() == s.name) return DrawRank{s.draws, s.rank, 0};
+        return DrawRank{};
+    });
+    // Drawn ones frontmost first, whatever their z; then those that draw nothing.
+    EXPECT_EQ(names(), (std::vector<std::string>{"Held", "Front", "Back", "Near", "Far"}));
+    EXPECT_TRUE(Physics::pointQuery({5, 5}).empty());
+}
+
+TEST_F(PhysicsGlue, PointQuerySeesMovesAndIgnoresHiddenProps) {
+    GameObject* prop = object("Prop", {0, 0});
+    auto* rb = body(prop);
+    auto* c = box(prop);
+    frames(1);
+    prop->setPosition({4, 0, 0}); // moved this frame, before any physics step
+    ASSERT_EQ(Physics::pointQuery({4.2f, 0}).size(), 1u);
+    EXPECT_EQ(Physics::pointQuery({4.2f, 0})[0].collider, c);
+    rb->simulated = false; // hidden as the game hides props
+    EXPECT_TRUE(Physics::pointQuery({4.2f, 0}).empty());
+    rb->simulated = true;
+    c->setEnabled(false);
+    EXPECT_TRUE(Physics::pointQuery({4.2f, 0}).empty());
+}
+
+} // namespace
