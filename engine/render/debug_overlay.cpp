@@ -173,12 +173,16 @@ void drawDebugOverlay(const Game& game, const OrthoView& view, const SceneDrawer
             if (auto* r = under->getComponent<SpriteRenderer>())
                 lines.push_back("  SPRITE LAYER " + layerName(game, std::max(0, game.pack().drawLayerIndex(r->sortingLayerName))) +
                                 " ORDER " + std::to_string(r->sortingOrder));
-            DrawPlacement rank = drawPlacementOf(*under);
-            if (rank.source)
-                lines.push_back(std::string("  PLACED BY ") +
-                                (dynamic_cast<const SortingGroup*>(rank.source) ? "GROUP ON " : "SPRITE ON ") +
-                                rank.source->gameObject().path() + " LAYER " + layerName(game, rank.layer) +
-                                " ORDER " + std::to_string(rank.order));
+            DrawPlacement place = drawPlacementOf(*under);
+            auto describe = [&](const char* what, const DrawKeyOf& k) {
+                if (!k.source) return;
+                lines.push_back(std::string("  ") + what +
+                                (dynamic_cast<const SortingGroup*>(k.source) ? "GROUP ON " : "SPRITE ON ") +
+                                k.source->gameObject().path() + " LAYER " + layerName(game, k.layer) + " ORDER " +
+                                std::to_string(k.order));
+            };
+            describe("DRAWN IN ", place.unit);
+            describe("AS MEMBER ", place.member);
         }
     }
 

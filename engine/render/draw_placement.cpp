@@ -18,14 +18,34 @@ int32_t layerOf(const GameObject& o, const std::string& name) {
     return g ? std::max(0, g->pack().drawLayerIndex(name)) : 0;
 }
 
+const SortingGroup* groupOn(const GameObject& o) {
+    for (const auto& c : o.components())
+        if (auto* g = dynamic_cast<const SortingGroup*>(c.get()); g && g->enabled()) return g;
+    return nullptr;
+}
+
+const SpriteRenderer* spriteOn(const GameObject& o) {
+    for (const auto& c : o.components())
+        if (auto* r = dynamic_cast<const SpriteRenderer*>(c.get()); r && r->enabled() && r->sprite) return r;
+    return nullptr;
+}
+
+DrawKeyOf keyOf(const SortingGroup& g) { return {layerOf(g.gameObject(), g.sortingLayerName), g.sortingOrder, &g}; }
+DrawKeyOf keyOf(const SpriteRenderer& r) {
+    return {layerOf(r.gameObject(), r.sortingLayerName), r.sortingOrder, &r};
+}
+
+uint64_t packed(const DrawKeyOf& k) { return k.source ? drawKey(k.layer, k.order, 0.0f).hi : 0; }
+
 // Point queries rank hits through this from the start of the program; the physics area
-// breaks ties (and orders hits that draw nothing) by z and then its own proxy order.
+// breaks the remaining ties (and orders hits that draw nothing) by z, then by its own order.
 const bool rankHookInstalled = [] {
     Physics::setDrawRankHook([](const GameObject& object) {
         DrawPlacement p = drawPlacementOf(object);
         DrawRank rank;
         rank.draws = p.draws;
-        if (p.draws) rank.hi = drawKey(p.layer, p.order, 0.0f).hi; // layer, then order; larger = in front
+        rank.hi = packed(p.unit); // larger = drawn later = in front
+        rank.lo = packed(p.member);
         return rank;
     });
     return true;
@@ -34,34 +54,43 @@ const bool rankHookInstalled = [] {
 } // namespace
 
 DrawPlacement drawPlacementOf(const GameObject& object) {
-    DrawPlacement rank;
-    rank.z = object.position().z;
+    DrawPlacement p;
+    p.z = object.position().z;
+    // Walk up once: the sprite nearest the object, and every group on the way.
+    const SpriteRenderer* nearestSprite = nullptr; // on the object, or the nearest above it inside its group
+    const SortingGroup* outer = nullptr;
+    const SortingGroup* belowOuter = nullptr; // the group just inside `outer` on the path
+    const SortingGroup* lastGroup = nullptr;
     for (const GameObject* o = &object; o; o = o->parent()) {
-        for (const auto& c : o->components())
-            if (auto* g = dynamic_cast<const SortingGroup*>(c.get()); g && g->enabled()) {
-                rank.draws = true;
-                rank.layer = layerOf(*o, g->sortingLayerName);
-                rank.order = g->sortingOrder;
-                rank.source = g;
-                return rank;
-            }
-        for (const auto& c : o->components())
-            if (auto* r = dynamic_cast<const SpriteRenderer*>(c.get()); r && r->enabled() && r->sprite) {
-                rank.draws = true;
-                rank.layer = layerOf(*o, r->sortingLayerName);
-                rank.order = r->sortingOrder;
-                rank.source = r;
-                return rank;
-            }
+        if (!nearestSprite && !lastGroup)
+            nearestSprite = spriteOn(*o);
+        if (const SortingGroup* g = groupOn(*o)) {
+            belowOuter = outer;
+            outer = g;
+            lastGroup = g;
+        }
     }
-    return rank;
+    if (outer) {
+        p.draws = true;
+        p.unit = keyOf(*outer);
+        if (belowOuter)
+            p.member = keyOf(*belowOuter);
+        else if (nearestSprite)
+            p.member = keyOf(*nearestSprite);
+        return p;
+    }
+    if (nearestSprite) {
+        p.draws = true;
+        p.unit = keyOf(*nearestSprite);
+    }
+    return p;
 }
 
 bool drawnAbove(const DrawPlacement& a, const DrawPlacement& b) {
     if (a.draws != b.draws) return a.draws;
     if (a.draws) {
-        if (a.layer != b.layer) return a.layer > b.layer;
-        if (a.order != b.order) return a.order > b.order;
+        if (packed(a.unit) != packed(b.unit)) return packed(a.unit) > packed(b.unit);
+        if (packed(a.member) != packed(b.member)) return packed(a.member) > packed(b.member);
     }
     return a.z < b.z;
 }

@@ -5,6 +5,8 @@
 #include "engine/render/debug_overlay.h"
 #include "engine/render/draw_placement.h"
 #include "engine/render/render_service.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
 #include "tests/support/game_fixture.h"
 
@@ -92,31 +94,61 @@ TEST_F(RenderScene, HitsRankByWhatIsSeenOnTop) {
     struct Row {
         const char* object;
         bool draws;
-        int layer, order;
-        const char* placedBy;
+        int unitLayer, unitOrder;
+        const char* unitFrom;
+        int memberLayer, memberOrder;
+        const char* memberFrom;
     };
-    // The key comes from the object's own group, else its own sprite, else the nearest
-    // ancestor's: the hat ranks by its own sprite although the doll's group draws it.
-    const Row rows[] = {{"Doll", true, 2, 2, "Doll"},     {"Doll/Hat", true, 1, 5, "Hat"},
-                        {"Doll/Paw", true, 2, 2, "Doll"}, {"Ball", true, 2, 1, "Ball"},
-                        {"Held", true, 4, 0, "Held"},     {"Blank", false, 0, 0, nullptr}};
+    // Inside a group the group is the unit, and the object's member of it (its own sprite,
+    // or the nearest sprite above it) comes second; outside groups the nearest sprite counts.
+    const Row rows[] = {{"Doll", true, 2, 2, "Doll", 0, 0, ""},
+                        {"Doll/Hat", true, 2, 2, "Doll", 1, 5, "Hat"},
+                        {"Doll/Body", true, 2, 2, "Doll", 2, 0, "Body"},
+                        {"Doll/Paw", true, 2, 2, "Doll", 0, 0, ""},
+                        {"Ball", true, 2, 1, "Ball", 0, 0, ""},
+                        {"Held", true, 4, 0, "Held", 0, 0, ""},
+                        {"Blank", false, 0, 0, "", 0, 0, ""}};
+    auto from = [](const engine::DrawKeyOf& k) { return k.source ? k.source->gameObject().name() : ""; };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.object);
-        engine::DrawPlacement rank = engine::drawPlacementOf(*obj(r.object));
-        EXPECT_EQ(rank.draws, r.draws);
-        EXPECT_EQ(rank.layer, r.layer);
-        EXPECT_EQ(rank.order, r.order);
-        EXPECT_EQ(rank.source ? rank.source->gameObject().name() : "", r.placedBy ? r.placedBy : "");
+        engine::DrawPlacement p = engine::drawPlacementOf(*obj(r.object));
+        EXPECT_EQ(p.draws, r.draws);
+        EXPECT_EQ(p.unit.layer, r.unitLayer);
+        EXPECT_EQ(p.unit.order, r.unitOrder);
+        EXPECT_EQ(from(p.unit), r.unitFrom);
+        EXPECT_EQ(p.member.layer, r.memberLayer);
+        EXPECT_EQ(p.member.order, r.memberOrder);
+        EXPECT_EQ(from(p.member), r.memberFrom);
     }
     using engine::drawnAbove;
-    EXPECT_TRUE(drawnAbove(*obj("Held"), *obj("Doll/Hat"))); // Selected at z -3 above a settled doll
-    EXPECT_TRUE(drawnAbove(*obj("Doll/Paw"), *obj("Ball")));  // higher order wins over nearer z
+    EXPECT_TRUE(drawnAbove(*obj("Held"), *obj("Doll/Hat")));  // Selected at z -3 above a settled doll
+    EXPECT_TRUE(drawnAbove(*obj("Doll/Body"), *obj("Ball"))); // the doll's group is above the ball
+    EXPECT_TRUE(drawnAbove(*obj("Doll/Body"), *obj("Doll/Hat"))); // inside it, Floor01 over Background
     EXPECT_TRUE(drawnAbove(*obj("Wall"), *obj("Blank")));     // drawing beats drawing nothing
     EXPECT_FALSE(drawnAbove(*obj("Blank"), *obj("Wall")));
-    // Inside one drawn unit, the nearer object first; the same object is no better than itself.
+    // Left over ties go nearest first; the same object is no better than itself.
     obj("Doll/Paw")->setLocalPosition({0.4f, 0.5f, -0.5f});
-    EXPECT_TRUE(drawnAbove(*obj("Doll/Paw"), *obj("Doll/Body")));
-    EXPECT_FALSE(drawnAbove(*obj("Doll/Body"), *obj("Doll/Body")));
+    EXPECT_TRUE(drawnAbove(*obj("Doll/Paw"), *obj("Doll")));
+    EXPECT_FALSE(drawnAbove(*obj("Doll"), *obj("Doll")));
+}
+
+TEST_F(RenderScene, PointQueryHitsComeInDrawnOrder) {
+    load(kScene);
+    // Colliders over one point: the body, the ball, the held ball, the paw (no sprite, ranks by
+    // the doll's group) and the sprite-less Blank.
+    for (const char* path : {"Doll/Body", "Ball", "Held", "Doll/Paw", "Blank"}) {
+        auto* box = static_cast<engine::BoxCollider2D*>(obj(path)->addComponent(*engine::TypeInfo::find("BoxCollider2D")));
+        ASSERT_NE(box, nullptr);
+        box->size = {20, 20};
+        box->isTrigger = true;
+    }
+    obj("Doll/Paw")->setLocalPosition({0.4f, 0.5f, -0.5f});
+    std::vector<std::string> names;
+    for (const engine::PhysicsHit& h : engine::Physics::pointQuery({0.5f, 0.0f})) names.push_back(h.object->path());
+    // Held (Selected) first; then the doll's group (Floor01, order 2): its body sprite as a
+    // member, then the paw, which has no sprite of its own; then the loose ball (order 1);
+    // then Blank, which draws nothing.
+    EXPECT_EQ(names, (std::vector<std::string>{"Held", "Doll/Body", "Doll/Paw", "Ball", "Blank"}));
 }
 
 double meanDifference(const engine::Image& a, const engine::Image& b, double& worstShare) {
