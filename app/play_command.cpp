@@ -1,13 +1,78 @@
 #include "app/cli_args.h"
 #include "app/commands.h"
+#include "app/session.h"
+#include "engine/core/log.h"
+#include "engine/platform/window.h"
 
 #include <cstdio>
 
 namespace app {
 
+namespace {
+const char* kHelp = R"(usage: dollhouse play [PACK] [options]
+
+Opens the game in a window. The mouse and touch screens both work, with as
+many fingers as the screen reports. Escape or closing the window quits; F1
+shows the debug overlay (colliders, contacts, fingers, draw layers).
+
+  --scene N         load scene 0, then scene N
+  --size WxH        the window's size (default 1280x720)
+  --fullscreen      fill the screen
+  --record FILE     write the session as a touch script on quit; replay it with
+                    `dollhouse run PACK --headless --script FILE`
+  --seed N          seed of the game's random source
+  --log FILE        also append the log to FILE
+  --usage-log FILE  record usage events as JSON lines in FILE
+)";
+const std::set<std::string> kFlags = {"help", "fullscreen"};
+const std::set<std::string> kKnown = {"help", "fullscreen", "scene", "size", "record", "seed", "log", "usage-log"};
+} // namespace
+
 int playCommand(int argc, char** argv) {
-    std::fprintf(stderr, "play: the window is not built yet\n");
-    return 1;
+    CliArgs args(argc, argv, 2, kFlags);
+    if (args.has("help")) {
+        std::fputs(kHelp, stdout);
+        return 0;
+    }
+    auto fail = [&](const std::string& why) {
+        std::fputs(kHelp, stderr);
+        std::fprintf(stderr, "\n%s\n", why.c_str());
+        return 2;
+    };
+    if (auto unknown = args.unknown(kKnown); !unknown.empty()) return fail("unknown option " + unknown.front());
+    if (args.positional().size() > 1) return fail("play takes at most one PACK");
+    engine::WindowOptions window;
+    args.size("size", window.width, window.height);
+    auto scene = args.number("scene");
+    auto seed = args.number("seed");
+    if (!args.ok()) return fail(args.error());
+    window.fullscreen = args.has("fullscreen");
+    window.recordPath = args.value("record").value_or("");
+
+    std::string why;
+    if (!engine::windowAvailable(why)) {
+        std::fprintf(stderr, "play: %s; try `dollhouse run PACK --headless --seconds 5 --screenshot out.png`\n",
+                     why.c_str());
+        return 1;
+    }
+    engine::GameOptions options;
+    options.headless = false;
+    options.displayWidth = window.width;
+    options.displayHeight = window.height;
+    options.seed = static_cast<uint64_t>(seed.value_or(1));
+    SessionOptions session;
+    session.pack = args.positional().empty() ? "town" : args.positional()[0];
+    session.scene = static_cast<int>(scene.value_or(0));
+    session.logFile = args.value("log").value_or("");
+    session.usageLog = args.value("usage-log").value_or("");
+
+    engine::Game game(options);
+    if (!startSession(game, session, 1.0 / 60.0)) return 1;
+    if (!engine::runWindow(game, window, why)) {
+        std::fprintf(stderr, "play: %s\n", why.c_str());
+        return 1;
+    }
+    return 0;
 }
 
 } // namespace app

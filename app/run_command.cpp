@@ -3,6 +3,11 @@
 #include "app/session.h"
 #include "engine/core/dump.h"
 #include "engine/core/log.h"
+#include "engine/display/display.h"
+#include "engine/render/render_service.h"
+#include "engine/ui/script_runner.h"
+
+#include <algorithm>
 
 #include <cstdio>
 #include <fstream>
@@ -20,14 +25,25 @@ exactly, and prints a summary (frames, objects, log lines).
   --scene N           load scene 0, then scene N (default 0)
   --frame-time T      seconds per frame (default 1/60)
   --size WxH          the display's resolution (default 1280x720)
+  --script FILE       play a touch script (see engine/input/touch_script.h), then run on
+                      until --seconds if that is longer
+  --screenshot FILE   write a PNG of the game at the end (or at --at SECONDS)
+  --at SECONDS        when to take the screenshot (not with --script: scripts have screenshot lines)
+  --overlay           draw the debug overlay (colliders, contacts, fingers) into screenshots
   --dump FILE.json    write every object and every component field at the end
   --log FILE          also append the log to FILE
   --usage-log FILE    record usage events as JSON lines in FILE
 )";
 
-const std::set<std::string> kFlags = {"help", "headless"};
-const std::set<std::string> kKnown = {"help", "headless", "seconds", "seed", "scene", "frame-time", "size",
-                                      "dump", "log", "usage-log"};
+const std::set<std::string> kFlags = {"help", "headless", "overlay"};
+const std::set<std::string> kKnown = {"help", "headless", "seconds", "seed", "scene", "frame-time", "size", "dump",
+                                      "log", "usage-log", "script", "screenshot", "at", "overlay"};
+
+bool screenshot(engine::Game& game, const std::string& path) {
+    if (engine::renderToPng(game, engine::Display::width(), engine::Display::height(), path)) return true;
+    std::fprintf(stderr, "cannot write the screenshot '%s'\n", path.c_str());
+    return false;
+}
 } // namespace
 
 int runCommand(int argc, char** argv) {
@@ -51,7 +67,12 @@ int runCommand(int argc, char** argv) {
     engine::GameOptions options;
     args.size("size", options.displayWidth, options.displayHeight);
     if (!args.ok()) return fail(args.error());
-    if (!seconds || *seconds < 0) return fail("--seconds S is required and may not be negative");
+    auto at = args.number("at");
+    if (!args.ok()) return fail(args.error());
+    auto script = args.value("script");
+    if (!script && (!seconds || *seconds < 0)) return fail("--seconds S (not negative) or --script FILE is required");
+    if (script && at) return fail("--at does not go with --script; put a screenshot line in the script");
+    if (at && (*at < 0 || !args.has("screenshot"))) return fail("--at SECONDS needs --screenshot and may not be negative");
     double dt = frameTime.value_or(1.0 / 60.0);
     if (dt <= 0 || dt > 1) return fail("--frame-time must be above 0 and at most 1");
     options.headless = true;
@@ -65,7 +86,23 @@ int runCommand(int argc, char** argv) {
 
     engine::Game game(options);
     if (!startSession(game, session, dt)) return 1;
-    game.runFor(*seconds, dt);
+    if (args.has("overlay"))
+        if (auto* render = game.service<engine::RenderService>()) render->setOverlayVisible(true);
+    const double start = game.time().unscaledTime;
+    if (script) {
+        engine::ScriptRunOptions run;
+        run.frameTime = dt;
+        auto result = engine::runScriptFile(game, *script, run);
+        for (auto& e : result.errors) std::fprintf(stderr, "%s: %s\n", script->c_str(), e.c_str());
+        if (!result.ok()) return 1;
+    }
+    const double total = seconds.value_or(0);
+    if (at) {
+        game.runFor(std::max(0.0, *at - (game.time().unscaledTime - start)), dt);
+        if (!screenshot(game, *args.value("screenshot"))) return 1;
+    }
+    game.runFor(std::max(0.0, total - (game.time().unscaledTime - start)), dt);
+    if (!at && args.has("screenshot") && !screenshot(game, *args.value("screenshot"))) return 1;
 
     if (auto dump = args.value("dump")) {
         std::ofstream out(*dump);

@@ -1,0 +1,25 @@
+#pragma once
+// The game window: an SDL window and renderer, mouse and multi-touch into the
+// touch list, the frame loop at the display's pace. Only the executable uses it.
+#include <string>
+
+namespace engine {
+
+class Game;
+
+struct WindowOptions {
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    std::string title = "Dollhouse";
+    std::string recordPath; ///< when set, the session is written there as a touch script on quit
+};
+
+/// Whether a window can be opened here; when not, `why` says so in plain words.
+bool windowAvailable(std::string& why);
+
+/// Runs `game` in a window until the player closes it or presses Escape.
+/// F1 toggles the debug overlay. Returns false (with `error`) when no window could be opened.
+bool runWindow(Game& game, const WindowOptions& options, std::string& error);
+
+} // namespace engine
