@@ -22,7 +22,9 @@ float packHalfHeight() {
 }
 } // namespace
 
-Camera::Camera() { orthographicSize = packHalfHeight(); }
+void Camera::onCreate() {
+    if (orthographicSize <= 0.0f) orthographicSize = packHalfHeight();
+}
 
 void Camera::onEnable() { enabledCameras().emplace_back(this); }
 
@@ -55,7 +57,7 @@ OrthoView Camera::defaultView() {
 OrthoView Camera::view() const {
     OrthoView v;
     v.position = gameObject().position();
-    v.halfHeight = orthographicSize;
+    v.halfHeight = orthographicSize > 0.0f ? orthographicSize : packHalfHeight();
     v.resolution = Display::resolution();
     return v;
 }

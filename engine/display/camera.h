@@ -12,11 +12,11 @@ namespace engine {
 class Camera : public Component {
     DH_COMPONENT(Camera, Component)
 public:
-    /// Half the visible height in world units; starts at the pack's camera half-height.
-    float orthographicSize = 5.0f;
+    /// Half the visible height in world units. Left at 0 (or unset in scene
+    /// data) it takes the pack's camera half-height when the camera is created.
+    float orthographicSize = 0.0f;
     Color backgroundColor = Color::rgba(0.19f, 0.3f, 0.47f);
 
-    Camera();
 
     /// The camera the game sees through: the first enabled camera on an
     /// active object tagged "MainCamera", else the first enabled one; null when none.
@@ -34,11 +34,12 @@ public:
     WorldRect visibleRect() const { return view().visibleRect(); }
     float aspect() const { return view().aspect(); }
 
+    void onCreate() override;
     void onEnable() override;
     void onDisable() override;
 
     static void describe(Describe<Camera>& d) {
-        d.field("orthographicSize", &Camera::orthographicSize).range(0.001, 1e6);
+        d.field("orthographicSize", &Camera::orthographicSize).range(0, 1e6);
         d.field("backgroundColor", &Camera::backgroundColor);
     }
 };

@@ -54,6 +54,7 @@ public:
     /// Installed by the physics area; without it pointers pick nothing.
     using Picker = std::function<PointerPick(Vec2 worldPoint)>;
     static void setPicker(Picker picker);
+    static const Picker& picker();
     /// "Is this screen point on an interactive UI element", installed by the UI area.
     using UIHitTest = std::function<bool(Vec2 screenPosition)>;
     static void setUIHitTest(UIHitTest hitTest);

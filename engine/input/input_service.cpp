@@ -154,6 +154,7 @@ TouchScript Input::recording() {
 }
 
 void Input::setPicker(Picker picker) { hooks().picker = std::move(picker); }
+const Input::Picker& Input::picker() { return hooks().picker; }
 void Input::setUIHitTest(UIHitTest hitTest) { hooks().uiHitTest = std::move(hitTest); }
 
 } // namespace engine

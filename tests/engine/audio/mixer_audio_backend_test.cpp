@@ -36,6 +36,12 @@ TEST(MixerBackend, PerSourceStateAndGlobalPause) {
     EXPECT_FALSE(audio->isPlaying(2));
     EXPECT_TRUE(audio->isPlaying(1));
 
+    audio->pauseAll();
+    audio->play(3, clip, 1.0f, false);
+    EXPECT_TRUE(audio->isPlaying(3)) << "started under the global pause, held until resumeAll";
+    audio->resumeAll();
+    EXPECT_TRUE(audio->isPlaying(3));
+
     for (AudioSourceId id = 10; id < 60; ++id) audio->play(id, clip, 0.1f, false);  // past the first 32 channels
     EXPECT_TRUE(audio->isPlaying(59));
     EXPECT_TRUE(audio->isPlaying(1));

@@ -15,7 +15,14 @@ TEST_F(CameraTest, MainCameraAndConversionsThroughItsObject) {
 
     GameObject* other = game->createObject("Other");
     Camera* first = other->addComponent<Camera>();
-    EXPECT_FLOAT_EQ(first->orthographicSize, 7.5f) << "starts at the pack's half-height";
+    EXPECT_FLOAT_EQ(first->orthographicSize, 7.5f) << "an unset size takes the pack's half-height";
+    GameObject* set = game->createObject("Set");
+    set->setActive(false);
+    Camera* own = set->addComponent<Camera>();
+    own->orthographicSize = 3;
+    set->setActive(true);
+    EXPECT_FLOAT_EQ(own->orthographicSize, 3) << "a size the scene gives stays";
+    game->destroy(set);
     GameObject* mainObject = game->createObject("Main Camera");
     mainObject->setTag("MainCamera");
     Camera* cam = mainObject->addComponent<Camera>();

@@ -39,6 +39,7 @@ class PointerTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
+        savedPicker_ = Input::picker();
         Display::setResolution({1000, 1000});
         GameObject* camObject = game->createObject("Main Camera");
         camObject->setTag("MainCamera");
@@ -54,7 +55,7 @@ protected:
         });
     }
     void TearDown() override {
-        Input::setPicker({});
+        Input::setPicker(savedPicker_); // the physics area's own
         GameTest::TearDown();
     }
     PointerProbe* box(const char* name, Vec2 min, Vec2 max) {
@@ -63,6 +64,7 @@ protected:
         p->max = max;
         return p;
     }
+    Input::Picker savedPicker_;
     static void send(PointerAction a, int64_t id, float x, float y) {
         Input::pushEvent({a, PointerKey::touch(id), {x, y}});
     }

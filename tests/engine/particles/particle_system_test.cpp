@@ -96,6 +96,17 @@ TEST_F(ParticleSystemTest, ParticlesAreBornAtTheObjectAndStayInTheWorld) {
     EXPECT_EQ(sparkles->emitter().particles()[0].position, glm::vec2(2, 3));
 }
 
+TEST_F(ParticleSystemTest, LaunchDirectionTurnsWithTheObject) {
+    sparkles->spread = 0;
+    root->setLocalRotation(rotationZ(90));  // straight up turns to pointing left
+    sparkles->play();
+    frames(1);
+    ASSERT_FALSE(sparkles->emitter().particles().empty());
+    glm::vec2 v = sparkles->emitter().particles()[0].velocity;
+    EXPECT_NEAR(v.x, -1, 1e-4);
+    EXPECT_NEAR(v.y, 0, 1e-4);
+}
+
 TEST_F(ParticleSystemTest, DeactivatingClearsAndReplayingWorks) {
     sparkles->play();
     frames(3);

@@ -50,6 +50,7 @@ class ScriptRunnerTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
+        savedPicker_ = Input::picker();
         Display::setResolution({1000, 800});
         build();
         // Anything with a Draggable within half a unit of the point is hit.
@@ -63,7 +64,7 @@ protected:
         });
     }
     void TearDown() override {
-        Input::setPicker({});
+        Input::setPicker(savedPicker_); // the physics area's own
         Display::setResolution(Display::defaultResolution);
         GameTest::TearDown();
     }
@@ -88,6 +89,7 @@ protected:
         game->usePack(Pack::fromSettings(testing_support::smallPackSettings()));
         build();
     }
+    Input::Picker savedPicker_;
     static void send(PointerAction a, PointerKey k, float x, float y) { Input::pushEvent({a, k, {x, y}}); }
 };
 

@@ -35,8 +35,13 @@ public:
 
 class UITest : public testing_support::GameTest {
 protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        savedPicker_ = Input::picker();
+    }
+    Input::Picker savedPicker_;
     void TearDown() override {
-        Input::setPicker({});
+        Input::setPicker(savedPicker_); // the physics area's own
         Display::setResolution(Display::defaultResolution);
         GameTest::TearDown();
     }
