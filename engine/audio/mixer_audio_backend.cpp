@@ -28,22 +28,31 @@ public:
         if (!clip) return;
         Mix_Chunk* chunk = load(*clip);
         if (!chunk) return;
-        int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+        int channel = Mix_GroupAvailable(-1);
         if (channel < 0) {
             // Every channel busy: grow the pool rather than drop the sound.
             Mix_AllocateChannels(std::max(16, Mix_AllocateChannels(-1) * 2));
-            channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+            channel = Mix_GroupAvailable(-1);
         }
         if (channel < 0) {
+            log("audio: cannot play " + clip->name + ": no free mixer channel");
+            return;
+        }
+        // Under the global pause the sound starts muted and is paused at once,
+        // so not even the first mixed block is heard.
+        Mix_Volume(channel, allPaused_ ? 0 : toMixVolume(volume));
+        if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
             log("audio: cannot play " + clip->name + ": " + Mix_GetError());
             return;
         }
         claim(channel, source);
-        Mix_Volume(channel, toMixVolume(volume));
+        if (allPaused_) {
+            Mix_Pause(channel);
+            Mix_Volume(channel, toMixVolume(volume));
+        }
         Voice& v = voices_[source];
         v.channel = channel;
         v.paused = false;
-        if (allPaused_) Mix_Pause(channel);
     }
 
     void pause(AudioSourceId source) override {

@@ -114,6 +114,8 @@ void ParticleSystem::clear() { emitter_.clear(); }
 
 void ParticleSystem::onUpdate() {
     refreshSettings();
+    // The launch cone turns with the object, as a nozzle would.
+    settings_.direction += gameObject().eulerAngles().z;
     Vec3 p = gameObject().position();
     emitter_.step(deltaTime(), settings_, {p.x, p.y});
 }

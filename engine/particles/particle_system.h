@@ -22,7 +22,8 @@ namespace engine {
 /// "sortingLayerName" and "sortingOrder"; "playOnAwake".
 ///
 /// Particles live in world space: moving the object moves where new ones are
-/// born, not the ones already out. Deactivating the object clears them.
+/// born, not the ones already out. "direction" is relative to the object's
+/// world rotation about z. Deactivating the object clears them.
 class ParticleSystem : public Component {
     DH_COMPONENT(ParticleSystem, Component)
 public:
