@@ -1,0 +1,182 @@
+#pragma once
+// Prop_Controller: the root component of every draggable item ("prop"). The
+// drag controller picks it up (OnTouchBegan), moves it with the finger and
+// lets it go (OnTouchEnded); the prop decides how it looks while held, what
+// the drop means, and, when its foot meets a floor, which draw layer, draw
+// order and depth it takes so that the side-on scene stays layered.
+//
+// Depth: a prop held by a finger stands at z = -3 (the drag controller puts it
+// there); a prop at rest on floor N with draw order k stands at
+// z = -(N + 10) - k/100 while the prop count is below 100 (beyond that the
+// fraction of count/100 is kept, see SetFloorLayer).
+//
+// Draw order: a landing prop takes FSM.propCount as its draw order and every
+// other enabled prop steps back one order (never below 0) and 0.01 nearer its
+// band's top, so the prop placed last is drawn in front. The renumbering walks
+// a plain list of the enabled props (prop_draw_order.h) rather than a list of
+// callbacks, so a landing among thousands of props stays cheap; the static
+// event OnPropSortingGroupIncrement is still raised for anyone else listening.
+//
+// Expected tree (scene data): the root carries this component, a Rigidbody2D
+// (kinematic), a BoxCollider2D trigger on physics layer 17 (LayerProp) and
+// an AudioSource; the root or a child carries the SortingGroup; a child
+// carries Prop_Foot with its own trigger BoxCollider2D on a layer that meets
+// the floor layers 9 and 10 and that the finger's point query does not pick.
+#include "characters/env_floor_collider.h"
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/handle.h"
+#include "engine/core/sequence.h"
+#include "engine/core/types.h"
+#include "engine/render/sprite.h"
+#include "props/prop_data.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace engine {
+class AudioSource;
+class BoxCollider2D;
+class ParticleSystem;
+class Rigidbody2D;
+class SortingGroup;
+class SpriteRenderer;
+} // namespace engine
+class FARM_Animal_Face;
+class PropDrawOrder;
+
+class Prop_Controller : public engine::Component {
+    DH_COMPONENT(Prop_Controller, engine::Component)
+public:
+    using FloorCollidesWith = ENV_FloorCollider::FloorCollidesWith;
+    DH_ENUM(farmAnimal, pony = 0, chicken = 1, barn = 2)
+
+    static constexpr int LayerPropFloor = 9;
+    static constexpr int LayerFloor = 10;
+    static constexpr int LayerProp = 17;
+    /// The draw layer of a prop between its release and its landing.
+    static constexpr std::string_view kFallingLayer = "Floor27";
+
+    /// Raised once per physics step while a held prop touches a "LeftEdge" / "RightEdge" trigger.
+    static inline engine::Event MoveCameraLeft;
+    static inline engine::Event MoveCameraRight;
+    /// Raised by a prop taking the front-most draw order. The props themselves are
+    /// renumbered through PropDrawOrder before it is raised.
+    static inline engine::Event OnPropSortingGroupIncrement;
+
+    // ---- Fields, in declaration order ("editor": scene data) ----
+    bool propRotates = false;                         ///< editor: take rotationWhenSelected at pick-up
+    engine::Vec3 rotationWhenSelected{0.0f};          ///< editor: Euler degrees while held
+    int propIsOnLevel = 0;                            ///< level the prop belongs to; set at every pick-up
+    /// Parent of loose props: the PERSIST_PROPS object from the first frame on,
+    /// except in level 5, where the scene data's value stays.
+    engine::Ref<engine::GameObject> Props;
+    engine::Ref<engine::GameObject> presentSlot;      ///< holiday present slot under the tree
+    bool presentReceivedFromSanta = false;
+    bool isChildedToDoll = false;                     ///< parented to a character (paw, head, face)
+    // Kind flags (editor): each set flag calls the matching kind component at pick-up.
+    bool isInStocking = false, isCandy = false, isToiletPaper = false, isKitchenPaper = false, isTray = false,
+         isportion = false, isDish = false, isSliceOfPizza = false, isHalloweenCandy = false,
+         isHalloweenPotion = false, isFoodTray = false;
+    bool isInteractable = false;                      ///< editor: carries a Prop_InteractiveButton child
+    engine::Ref<engine::AudioSource> myAudioSource;   ///< on the same object; played at pick-up and drop
+    PropData propSavedState;                          ///< saved-state record (not scene data)
+    engine::Ref<engine::SpriteRenderer> mySpriteRenderer; ///< editor: the main sprite
+    engine::Ref<engine::Rigidbody2D> myRigidbody2D;   ///< editor; the root's own body when unset
+    engine::Ref<engine::SortingGroup> mySortingGroup; ///< found among the children when created
+    engine::Ref<engine::ParticleSystem> myParticleSystem; ///< the frying pan's effect, found at pick-up
+    engine::Ref<engine::BoxCollider2D> myBoxCollider2D;   ///< its own box collider, found when created
+    bool isFarmAnimal = false;                        ///< editor
+    farmAnimal farmAnimalType = farmAnimal::pony;     ///< editor
+    engine::Ref<FARM_Animal_Face> AnimalFace;         ///< editor
+    engine::Ref<engine::AudioSource> AnimalSound;     ///< editor: played at pick-up of a farm animal
+    bool farmAnimalIsSleeping = false;                ///< its foot entered a "SleepArea" floor
+    bool scalesWhenSelected = true;
+    float scaleFrom = 1.0f;                           ///< resting scale (x and y)
+    float scaleTo = 1.1f;                             ///< held scale (x and y)
+    float moveUpBy = -1.0f;                           ///< vertical finger offset
+    /// (0, moveUpBy, z when created): the drag controller places the prop at the
+    /// finger minus this, so by default it hangs 1 world unit above the finger.
+    engine::Vec3 moveUpByVector{0.0f};
+    engine::Vec3 newScale{1.0f};                      ///< (scaleTo, scaleTo, 1), applied while held
+    engine::Vec3 OriginalScale{1.0f};                 ///< (scaleFrom, scaleFrom, 1), restored at every drop
+    engine::Vec2 originalSize{1.0f, 1.0f};            ///< the box collider's size when created
+    engine::Vec2 originalOffset{0.0f, 0.0f};          ///< and its offset
+    bool ExpandWhenSelected = false;                  ///< editor: two-state sprite prop
+    bool ExpandWhileHeld = false;                     ///< editor
+    engine::Asset<engine::Sprite> ExpandedStateSprite;   ///< editor
+    engine::Asset<engine::Sprite> CompressedStateSprite; ///< editor
+    float xPosInPaw = -0.5f;
+    float yPosInPaw = 0.0f;
+    engine::Vec3 heldPropOffsetVector{0.0f};          ///< (xPosInPaw, yPosInPaw, z when created): local position in a paw
+    float floorOffset = 0.0f;                         ///< editor: pivot height above the floor line
+    bool isSelected = false;                          ///< between pick-up and drop
+    bool collidingWithFloor = false;                  ///< the foot overlaps a floor collider
+    engine::Vec3 floorVector{0.0f};                   ///< position of the floor collider last entered
+    int FloorLayer = 0;                               ///< floor number of that collider (-3 to 36)
+    FloorCollidesWith FloorCollisionEnum = FloorCollidesWith::Both;
+    int myOrderInLayer = 0;                           ///< current draw order
+    bool boolFlag = false;                            ///< true only while this prop raises the renumbering
+    // Hand-off flags and the objects they recorded; the contacts that keep them
+    // come with the hand-off rules. The core reads overDoll, cupboardCount,
+    // overCD, onPlate, inContainer and inMachine.
+    bool overLeftPaw = false, overRightPaw = false, overOpenBin = false, overDollHead = false, overDoll = false,
+         overPlate = false, onPlate = false;
+    int cupboardCount = 0;
+    bool overCD = false, overDollFace = false, overContainer = false, inContainer = false, overMachine = false,
+         inMachine = false, overToilet = false;
+    engine::Ref<engine::GameObject> leftPaw, rightPaw, bin, dollHead, doll, dollFace, container, plate, machine,
+        toilet;
+    bool hasBeenReleased = false;                     ///< set at drop; cleared by the landing, which then bounces
+    engine::Ref<engine::GameObject> myFoot;           ///< the Prop_Foot's object, found when created
+
+    // ---- Operations ----
+    void OnTouchBegan();
+    void OnTouchEnded();
+    /// Lands the prop on the floor its foot overlaps, if it may (floors for
+    /// characters only are ignored).
+    void SetFloorLayer(FloorCollidesWith CollisionMask);
+    /// Gives this prop the front-most draw order and shifts all others back by one.
+    void AdjustPropOrderInLayer();
+    /// One step back: order - 1 (not below 0) and, below its band's top, 0.01 nearer it.
+    void ReducePositionInOrderInLayer();
+    /// The landing bounce: 0.1 up in 0.1 s, back down in 0.1 s.
+    engine::Sequence BounceProp();
+    /// Moves the prop linearly from source to target in overTime seconds of game
+    /// time, scaling it from (1, 1, 1) to (targetScale, targetScale, 0) when scaleProp.
+    engine::Sequence MoveProp(engine::Vec3 source, engine::Vec3 target, float overTime, bool scaleProp,
+                              float targetScale);
+    /// Drop over the character drawer; the glide comes with the hand-off rules.
+    engine::Sequence OnDroppedOverCD();
+    /// The draw layer for a floor number; empty for numbers outside -3..36.
+    static std::string_view floorDrawLayer(int floorNumber);
+
+    void onCreate() override;
+    void onFirstFrame() override;
+    void onEnable() override;
+    void onDisable() override;
+    void onFixedStep() override;
+    void onContactStay(engine::Collider& other) override;
+
+    static void describe(engine::Describe<Prop_Controller>& d);
+
+private:
+    friend class PropDrawOrder;
+
+    bool parentIsProps() const;
+    void setDrawLayer(std::string_view layer);
+    /// The hand-off checks of a drop (bin, toilet, plate, container, machine,
+    /// head, face, paws, rolls and perfume); they come with the hand-off rules.
+    void HandOffChecks();
+    /// World position, through a cache that holds while the transform stamp is unchanged.
+    engine::Vec3 worldPosition();
+    void setWorldZ(float z);
+
+    engine::SequenceHandle motion_;      ///< the running bounce, stopped at pick-up
+    engine::SequenceHandle moveStep_;    ///< the bounce's current MoveProp
+    std::size_t drawOrderSlot_ = SIZE_MAX; ///< index in PropDrawOrder while enabled
+    std::uint64_t positionStamp_ = 0;
+    engine::Vec3 cachedPosition_{0.0f};
+    std::uint64_t fixedSteps_ = 0;       ///< counts physics steps, so edge pushes happen once per step
+    std::uint64_t leftEdgeStep_ = 0, rightEdgeStep_ = 0;
+};
