@@ -3,6 +3,7 @@
 #include "engine/input/pointer_event.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/image.h"
+#include "engine/render/render_service.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_button.h"
@@ -13,6 +14,9 @@
 #include "engine/ui/ui_text.h"
 
 #include "tests/support/game_fixture.h"
+
+#include <filesystem>
+#include <unistd.h>
 
 using namespace engine;
 
@@ -314,4 +318,23 @@ TEST_F(UITest, ButtonsClickOnReleaseOverThemWithTheirArgument) {
     button->target = nullptr;
     EXPECT_FALSE(button->press());
     EXPECT_TRUE(Log::contains("UIButton 'AddButton': no target object for operation 'Name'"));
+}
+
+TEST_F(UITest, TheCanvasIsDrawnAboveTheSceneInPictures) {
+    Display::setResolution({200, 100});
+    GameObject* canvas = game->createObject("Canvas");
+    canvas->addComponent<UICanvas>()->referenceResolution = {200, 100};
+    auto* red = element<UIImage>("Red", UIAnchor::BottomLeft, {0, 0}, {40, 20}, canvas);
+    red->pivot = {0, 0};
+    red->color = Color::rgba(1, 0, 0, 1);
+    std::string path = (std::filesystem::temp_directory_path() / ("dh_ui_" + std::to_string(::getpid()) + ".png")).string();
+    ASSERT_TRUE(renderToPng(*game, 200, 100, path));
+    ImageLoad shot = loadImage(path);
+    std::filesystem::remove(path);
+    ASSERT_TRUE(shot.image) << shot.error;
+    const uint8_t* inside = shot.image->at(10, 95); // rows run top-down
+    EXPECT_EQ(inside[0], 255);
+    EXPECT_EQ(inside[1], 0);
+    const uint8_t* outside = shot.image->at(100, 50);
+    EXPECT_FALSE(outside[0] == 255 && outside[1] == 0 && outside[2] == 0);
 }
