@@ -9,6 +9,10 @@
 #include <mutex>
 #include <thread>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -255,6 +259,45 @@ void SoftwareBackend::drawQuad(const TexturedQuad& q, const Texture& tex, int ro
         int32_t U = int32_t(std::lround((ia * sx + uc) * 65536.0f));
         int32_t V = int32_t(std::lround((ib * sx + vc) * 65536.0f));
         uint32_t* dst = pixels_.data() + size_t(y) * size_t(width_);
+#if defined(__SSE2__)
+        if (bilinear) {
+            // The same arithmetic as the scalar path below, four channels at a time in 16-bit
+            // lanes: across first, then down, truncating after each, so both give equal bytes.
+            const __m128i zero = _mm_setzero_si128(), round = _mm_set1_epi16(128);
+            const __m128i tintK = _mm_setr_epi16(int16_t(tint.r), int16_t(tint.g), int16_t(tint.b), int16_t(tint.a),
+                                                 0, 0, 0, 0);
+            for (int x = x0; x < x1; ++x, U += dU, V += dV) {
+                int32_t u = std::clamp(U, 0, maxU), v = std::clamp(V, 0, maxV);
+                uint32_t bu = uint32_t(u + 32768), bv = uint32_t(v + 32768);
+                const uint32_t* row = texels + size_t(bv >> 16) * stride + (bu >> 16);
+                __m128i top = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row));
+                __m128i bottom = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + stride));
+                __m128i four = _mm_unpacklo_epi32(top, bottom); // t00 t01 t10 t11
+                if (_mm_movemask_epi8(_mm_cmpeq_epi32(four, zero)) == 0xFFFF) continue;
+                int16_t fx = int16_t((bu >> 8) & 255), fy = int16_t((bv >> 8) & 255);
+                __m128i left = _mm_unpacklo_epi8(four, zero), right = _mm_unpackhi_epi8(four, zero);
+                __m128i across = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(left, _mm_set1_epi16(int16_t(256 - fx))),
+                                                              _mm_mullo_epi16(right, _mm_set1_epi16(fx))),
+                                                8); // upper row, lower row
+                __m128i wy = _mm_unpacklo_epi64(_mm_set1_epi16(int16_t(256 - fy)), _mm_set1_epi16(fy));
+                __m128i m = _mm_mullo_epi16(across, wy);
+                __m128i px = _mm_srli_epi16(_mm_add_epi16(m, _mm_srli_si128(m, 8)), 8);
+                if (!tint.identity) {
+                    __m128i t = _mm_add_epi16(_mm_mullo_epi16(px, tintK), round);
+                    px = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+                }
+                int sa = _mm_extract_epi16(px, 3);
+                if (sa == 0) continue;
+                if (sa != 255) {
+                    __m128i d = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(dst[x])), zero);
+                    __m128i t = _mm_add_epi16(_mm_mullo_epi16(d, _mm_set1_epi16(int16_t(255 - sa))), round);
+                    px = _mm_add_epi16(px, _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8));
+                }
+                dst[x] = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(px, px)));
+            }
+            continue;
+        }
+#endif
         for (int x = x0; x < x1; ++x, U += dU, V += dV) {
             int32_t u = std::clamp(U, 0, maxU), v = std::clamp(V, 0, maxV);
             uint32_t s;
@@ -298,14 +341,37 @@ void SoftwareBackend::drawTriangles(const glm::vec2* v, uint32_t count, Color co
             return (from.y == to.y && to.x < from.x) || to.y > from.y;
         };
         bool tl0 = topLeft(b, c), tl1 = topLeft(c, a), tl2 = topLeft(a, b);
+        auto inside = [&](float px, float py) {
+            glm::vec2 p{px, py};
+            float w0 = edge(b, c, p), w1 = edge(c, a, p), w2 = edge(a, b, p);
+            return (w0 > 0 || (w0 == 0 && tl0)) && (w1 > 0 || (w1 == 0 && tl1)) && (w2 > 0 || (w2 == 0 && tl2));
+        };
+        const bool opaque = (src >> 24) == 255;
         for (int y = y0; y < y1; ++y) {
-            uint32_t* row = pixels_.data() + size_t(y) * size_t(width_);
-            for (int x = x0; x < x1; ++x) {
-                glm::vec2 p{float(x) + 0.5f, float(y) + 0.5f};
-                float w0 = edge(b, c, p), w1 = edge(c, a, p), w2 = edge(a, b, p);
-                if ((w0 > 0 || (w0 == 0 && tl0)) && (w1 > 0 || (w1 == 0 && tl1)) && (w2 > 0 || (w2 == 0 && tl2)))
-                    blend(row[x], src);
+            // The covered pixels of a row are one run: estimate its ends from the edges, then
+            // settle them with the exact test so shared edges stay painted exactly once.
+            float py = float(y) + 0.5f;
+            float lo = float(x0), hi = float(x1);
+            bool empty = false;
+            for (auto [from, to] : {std::pair{b, c}, std::pair{c, a}, std::pair{a, b}}) {
+                // edge(p) = k * px + m, inside where >= 0.
+                float k = -(to.y - from.y), m = (to.x - from.x) * (py - from.y) + (to.y - from.y) * from.x;
+                if (k > 0)
+                    lo = std::max(lo, -m / k - 0.5f);
+                else if (k < 0)
+                    hi = std::min(hi, -m / k - 0.5f + 1.0f);
+                else if (m < 0)
+                    empty = true;
             }
+            if (empty || !(lo < hi)) continue;
+            int xs = std::max(x0, int(std::floor(lo)) - 1), xe = std::min(x1, int(std::ceil(hi)) + 1);
+            while (xs < xe && !inside(float(xs) + 0.5f, py)) ++xs;
+            while (xe > xs && !inside(float(xe - 1) + 0.5f, py)) --xe;
+            uint32_t* row = pixels_.data() + size_t(y) * size_t(width_);
+            if (opaque)
+                std::fill(row + xs, row + xe, src);
+            else
+                for (int x = xs; x < xe; ++x) blend(row[x], src);
         }
     }
 }
