@@ -37,7 +37,9 @@ UIRect UIElement::rectFor(glm::ivec2 screen) const {
     UIRect frame{Vec2(0.0f), Vec2(screen)};
     if (GameObject* p = gameObject().parent())
         if (const UIElement* outer = p->getComponentInParent<UIElement>()) frame = outer->rectFor(screen);
-    return layoutRect(anchor, offset, size, pivot, frame, scale(screen));
+    Vec2 moved = offset + Vec2(gameObject().localPosition());
+    Vec2 scaled = size * glm::abs(Vec2(gameObject().localScale()));
+    return layoutRect(anchor, moved, scaled, pivot, frame, scale(screen));
 }
 
 } // namespace engine

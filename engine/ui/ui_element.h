@@ -9,6 +9,9 @@
 // in reference pixels, multiplied by the canvas scale (UICanvas), so a layout
 // keeps to its corners and edges at every aspect ratio. `Stretch` fills the
 // frame, inset by `offset` on the left/right (x) and bottom/top (y).
+// The object's local position (x, y, in reference pixels) adds to the offset
+// and its local scale multiplies the size about the pivot, so animations can
+// slide and pulse UI elements.
 //
 // Order: elements draw in hierarchy order (parents before children); the one
 // drawn last is on top for hit tests.

@@ -129,6 +129,13 @@ TEST_F(UITest, HitTestsFollowCornersAtEveryAspectRatio) {
     }
     bar->gameObject().setActive(false);
     EXPECT_FALSE(UI::isPointerOverUI(Vec2(Display::width() / 2.0f, 50)));
+
+    // An animation sliding the button down and shrinking it moves its rect (and its child's).
+    Display::setResolution({1280, 720});
+    button->gameObject().setLocalPosition({0, -200, 0});
+    button->gameObject().setLocalScale({0.5f, 0.5f, 1});
+    expectRect(button->rect(), {1195, 435}, {1245, 485});
+    EXPECT_FLOAT_EQ(label->rect().min.x, 1195);
 }
 
 TEST_F(UITest, OverUIPerFingerAndPointersDoNotPickThroughIt) {
