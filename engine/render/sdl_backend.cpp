@@ -124,4 +124,12 @@ void SdlBackend::draw(const DrawList& list, Color background) {
 
 void SdlBackend::present() { SDL_RenderPresent(state_->renderer); }
 
+Image SdlBackend::readPixels() const {
+    Image out(width(), height());
+    if (out.width <= 0 || out.height <= 0 ||
+        SDL_RenderReadPixels(state_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.pixels.data(), out.width * 4) != 0)
+        return {};
+    return out;
+}
+
 } // namespace engine

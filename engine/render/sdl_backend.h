@@ -28,6 +28,8 @@ public:
     /// Draws the list into the back buffer; call present() to show it.
     void draw(const DrawList& list, Color background) override;
     void present() override;
+    /// The drawn frame read back (before present()); an empty image if the renderer cannot.
+    Image readPixels() const;
     SDL_Renderer* renderer() const;
 
 private:
