@@ -18,10 +18,16 @@ struct ParseError {
     std::string message;
 };
 
-[[noreturn]] void fail(const std::string& field, const std::string& message) { throw ParseError{field, message}; }
+[[noreturn]] void fail(const std::string& field, const std::string& message) {
+    throw ParseError{field, message};
+}
 
-std::string join(const std::string& base, const std::string& key) { return base.empty() ? key : base + "." + key; }
-std::string index(const std::string& base, size_t i) { return base + "[" + std::to_string(i) + "]"; }
+std::string join(const std::string& base, const std::string& key) {
+    return base.empty() ? key : base + "." + key;
+}
+std::string index(const std::string& base, size_t i) {
+    return base + "[" + std::to_string(i) + "]";
+}
 
 const char* typeName(const Json& j) {
     if (j.is_boolean()) return "a bool";
@@ -79,7 +85,7 @@ const Json& list(const Json& j, const std::string& at) {
 struct PropertyInfo {
     const char* name;
     AnimProperty property;
-    int minComponents, maxComponents;  // 0: not a number list
+    int minComponents, maxComponents; // 0: not a number list
 };
 constexpr PropertyInfo kProperties[] = {
     {"sprite", AnimProperty::Sprite, 0, 0},
@@ -97,24 +103,31 @@ AnimKey parseKey(const Json& j, const PropertyInfo& info, int& components, const
     const Json& v = j[1];
     std::string vat = index(at, 1);
     switch (info.property) {
-        case AnimProperty::Sprite: key.sprite = str(v, vat); break;
-        case AnimProperty::Active: key.value.x = boolean(v, vat) ? 1.0f : 0.0f; break;
-        case AnimProperty::LocalRotationZ: key.value.x = num(v, vat); break;
-        default: {
-            if (!v.is_array() || int(v.size()) < info.minComponents || int(v.size()) > info.maxComponents)
-                fail(vat, "expected " + std::to_string(info.minComponents) + " or " +
-                              std::to_string(info.maxComponents) + " numbers");
-            if (info.property == AnimProperty::Tint) {
-                key.value.w = 1.0f;  // [r, g, b] is opaque
-                components = 4;
-            } else {
-                // A track that sets z in some keys and not in others has no clear z between them.
-                if (components != 0 && components != int(v.size()))
-                    fail(vat, "every key of a track needs the same count of numbers");
-                components = int(v.size());
-            }
-            for (size_t i = 0; i < v.size(); ++i) key.value[int(i)] = num(v[i], index(vat, i));
+    case AnimProperty::Sprite:
+        key.sprite = str(v, vat);
+        break;
+    case AnimProperty::Active:
+        key.value.x = boolean(v, vat) ? 1.0f : 0.0f;
+        break;
+    case AnimProperty::LocalRotationZ:
+        key.value.x = num(v, vat);
+        break;
+    default: {
+        if (!v.is_array() || int(v.size()) < info.minComponents || int(v.size()) > info.maxComponents)
+            fail(vat, "expected " + std::to_string(info.minComponents) + " or " +
+                          std::to_string(info.maxComponents) + " numbers");
+        if (info.property == AnimProperty::Tint) {
+            key.value.w = 1.0f; // [r, g, b] is opaque
+            components = 4;
+        } else {
+            // A track that sets z in some keys and not in others has no clear z between them.
+            if (components != 0 && components != int(v.size()))
+                fail(vat, "every key of a track needs the same count of numbers");
+            components = int(v.size());
         }
+        for (size_t i = 0; i < v.size(); ++i)
+            key.value[int(i)] = num(v[i], index(vat, i));
+    }
     }
     return key;
 }
@@ -138,7 +151,8 @@ AnimTrack parseTrack(const Json& j, float duration, const std::string& at) {
     for (size_t i = 0; i < keys.size(); ++i) {
         std::string kat = index(join(at, "keys"), i);
         AnimKey key = parseKey(keys[i], *info, components, kat);
-        if (key.time < 0 || key.time > duration) fail(kat, "key time outside the clip's 0.." + std::to_string(duration));
+        if (key.time < 0 || key.time > duration)
+            fail(kat, "key time outside the clip's 0.." + std::to_string(duration));
         if (!track.keys.empty() && key.time < track.keys.back().time) fail(kat, "keys must be in time order");
         track.keys.push_back(std::move(key));
     }
@@ -155,11 +169,17 @@ AnimEvent parseEvent(const Json& j, float duration, const std::string& at) {
     event.operation = str(required(j, "call", at), join(at, "call"));
     if (event.operation.empty()) fail(join(at, "call"), "empty operation name");
     if (const Json* a = optional(j, "arg")) {
-        if (a->is_boolean()) event.argument = a->get<bool>();
-        else if (a->is_number_integer()) event.argument = a->get<int>();
-        else if (a->is_number()) event.argument = a->get<float>();
-        else if (a->is_string()) event.argument = a->get<std::string>();
-        else fail(join(at, "arg"), std::string("expected an int, bool, string or number, found ") + typeName(*a));
+        if (a->is_boolean())
+            event.argument = a->get<bool>();
+        else if (a->is_number_integer())
+            event.argument = a->get<int>();
+        else if (a->is_number())
+            event.argument = a->get<float>();
+        else if (a->is_string())
+            event.argument = a->get<std::string>();
+        else
+            fail(join(at, "arg"),
+                 std::string("expected an int, bool, string or number, found ") + typeName(*a));
     }
     return event;
 }
@@ -232,13 +252,18 @@ AnimController parse(const Json& root, const std::string& file) {
             onlyFields(p, at, {"name", "type", "default"});
             AnimParameter param;
             param.name = str(required(p, "name", at), join(at, "name"));
-            if (c.findParameter(param.name) >= 0) fail(join(at, "name"), "duplicate parameter '" + param.name + "'");
+            if (c.findParameter(param.name) >= 0)
+                fail(join(at, "name"), "duplicate parameter '" + param.name + "'");
             std::string type = str(required(p, "type", at), join(at, "type"));
-            if (type == "trigger") param.type = AnimParameter::Type::Trigger;
-            else if (type == "bool") param.type = AnimParameter::Type::Bool;
-            else fail(join(at, "type"), "expected \"trigger\" or \"bool\", found \"" + type + "\"");
+            if (type == "trigger")
+                param.type = AnimParameter::Type::Trigger;
+            else if (type == "bool")
+                param.type = AnimParameter::Type::Bool;
+            else
+                fail(join(at, "type"), "expected \"trigger\" or \"bool\", found \"" + type + "\"");
             if (const Json* d = optional(p, "default")) {
-                if (param.type != AnimParameter::Type::Bool) fail(join(at, "default"), "only bools have a default");
+                if (param.type != AnimParameter::Type::Bool)
+                    fail(join(at, "default"), "only bools have a default");
                 param.defaultValue = boolean(*d, join(at, "default"));
             }
             c.parameters.push_back(std::move(param));
@@ -286,8 +311,9 @@ AnimController parse(const Json& root, const std::string& file) {
             onlyFields(t, at, {"from", "to", "conditions", "exitTime", "canTransitionToSelf"});
             AnimTransition tr;
             const Json& from = required(t, "from", at);
-            tr.from = from.is_string() && from.get<std::string>() == "any" ? AnimTransition::kAny
-                                                                            : stateIndex(c, from, join(at, "from"));
+            tr.from = from.is_string() && from.get<std::string>() == "any"
+                          ? AnimTransition::kAny
+                          : stateIndex(c, from, join(at, "from"));
             tr.to = stateIndex(c, required(t, "to", at), join(at, "to"));
             if (const Json* conds = optional(t, "conditions")) {
                 list(*conds, join(at, "conditions"));
@@ -308,7 +334,7 @@ AnimController parse(const Json& root, const std::string& file) {
     return c;
 }
 
-}  // namespace
+} // namespace
 
 const char* toString(AnimProperty property) {
     for (const PropertyInfo& p : kProperties)
@@ -357,4 +383,4 @@ std::shared_ptr<const AnimController> loadAnimController(const std::string& path
     return parseAnimController(text.str(), file, error);
 }
 
-}  // namespace engine
+} // namespace engine

@@ -57,8 +57,8 @@ struct AnimKey {
 struct AnimTrack {
     std::string path;
     AnimProperty property = AnimProperty::Sprite;
-    int components = 1;  ///< how many of value's numbers the keys give (2 or 3 for position and scale)
-    std::vector<AnimKey> keys;  ///< in time order
+    int components = 1;        ///< how many of value's numbers the keys give (2 or 3 for position and scale)
+    std::vector<AnimKey> keys; ///< in time order
 };
 
 /// The optional argument of an event's call.
@@ -76,7 +76,7 @@ struct AnimClip {
     float duration = 0;
     bool loop = false;
     std::vector<AnimTrack> tracks;
-    std::vector<AnimEvent> events;  ///< in time order
+    std::vector<AnimEvent> events; ///< in time order
 };
 
 struct AnimParameter {
@@ -103,7 +103,7 @@ struct AnimTransition {
 
 struct AnimStateDef {
     std::string name;
-    int clip = -1;  ///< -1: a state that animates nothing
+    int clip = -1; ///< -1: a state that animates nothing
     float speed = 1;
 };
 
@@ -128,4 +128,4 @@ std::shared_ptr<const AnimController> parseAnimController(std::string_view text,
 std::shared_ptr<const AnimController> loadAnimController(const std::string& path, const std::string& file,
                                                          std::string& error);
 
-}  // namespace engine
+} // namespace engine

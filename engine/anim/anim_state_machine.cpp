@@ -19,7 +19,8 @@ glm::vec4 sampleLinear(const AnimTrack& track, float t) {
     const auto& keys = track.keys;
     if (t <= keys.front().time) return keys.front().value;
     if (t >= keys.back().time) return keys.back().value;
-    auto next = std::upper_bound(keys.begin(), keys.end(), t, [](float v, const AnimKey& k) { return v < k.time; });
+    auto next =
+        std::upper_bound(keys.begin(), keys.end(), t, [](float v, const AnimKey& k) { return v < k.time; });
     auto prev = next - 1;
     float span = next->time - prev->time;
     float f = span > 0 ? (t - prev->time) / span : 1.0f;
@@ -33,7 +34,7 @@ const AnimKey& sampleStepped(const AnimTrack& track, float t) {
     return next == keys.begin() ? keys.front() : *(next - 1);
 }
 
-}  // namespace
+} // namespace
 
 AnimStateMachine::AnimStateMachine(std::shared_ptr<const AnimController> controller)
     : controller_(std::move(controller)) {
@@ -105,7 +106,8 @@ bool AnimStateMachine::conditionsHold(const AnimTransition& t) const {
 void AnimStateMachine::step(float dt, std::vector<const AnimEvent*>& fired) {
     const AnimTransition* taken = nullptr;
     for (const AnimTransition& t : controller_->transitions)
-        if (t.from == AnimTransition::kAny && (t.to != state_ || t.canTransitionToSelf) && conditionsHold(t)) {
+        if (t.from == AnimTransition::kAny && (t.to != state_ || t.canTransitionToSelf) &&
+            conditionsHold(t)) {
             taken = &t;
             break;
         }
@@ -151,9 +153,12 @@ void AnimStateMachine::sample(std::vector<AnimSample>& out) const {
     const AnimClip* c = clip();
     if (!c) return;
     float t = time_;
-    if (c->duration <= 0) t = 0;
-    else if (c->loop) t = std::fmod(time_ + kEpsilon, c->duration) - kEpsilon;
-    else t = std::min(t, c->duration);
+    if (c->duration <= 0)
+        t = 0;
+    else if (c->loop)
+        t = std::fmod(time_ + kEpsilon, c->duration) - kEpsilon;
+    else
+        t = std::min(t, c->duration);
     t = std::max(t, 0.0f);
     for (const AnimTrack& track : c->tracks) {
         AnimSample s;
@@ -169,4 +174,4 @@ void AnimStateMachine::sample(std::vector<AnimSample>& out) const {
     }
 }
 
-}  // namespace engine
+} // namespace engine

@@ -20,7 +20,7 @@ struct AnimSample {
 };
 
 class AnimStateMachine {
-public:
+  public:
     /// Starts in the controller's default state at time 0; bools take their defaults.
     explicit AnimStateMachine(std::shared_ptr<const AnimController> controller);
 
@@ -48,17 +48,17 @@ public:
     /// timeInState in clip lengths.
     float normalizedTime() const;
 
-private:
+  private:
     const AnimClip* clip() const;
     bool conditionsHold(const AnimTransition& t) const;
     void enter(int state);
     void firePassed(float from, float to, bool includeStart, std::vector<const AnimEvent*>& fired) const;
 
     std::shared_ptr<const AnimController> controller_;
-    std::vector<bool> values_;  // per parameter: trigger set / bool value
+    std::vector<bool> values_; // per parameter: trigger set / bool value
     int state_ = 0;
     float time_ = 0;
-    bool fresh_ = true;  // entered and not yet advanced: events at time 0 are still due
+    bool fresh_ = true; // entered and not yet advanced: events at time 0 are still due
 };
 
-}  // namespace engine
+} // namespace engine

@@ -22,11 +22,11 @@ const bool kControllerLoaderRegistered = [] {
     return true;
 }();
 
-}  // namespace
+} // namespace
 
 struct Animator::Binding {
     Ref<GameObject> target;
-    bool reported = false;  // a missing target is logged once, not every frame
+    bool reported = false; // a missing target is logged once, not every frame
 };
 
 Animator::Animator() = default;
@@ -67,20 +67,26 @@ AnimStateMachine* Animator::machine() {
 
 void Animator::setTrigger(std::string_view name) {
     AnimStateMachine* m = machine();
-    if (!m) log(where() + ": no controller, trigger '" + std::string(name) + "' ignored");
-    else if (!m->setTrigger(name)) log(where() + ": unknown trigger '" + std::string(name) + "'");
+    if (!m)
+        log(where() + ": no controller, trigger '" + std::string(name) + "' ignored");
+    else if (!m->setTrigger(name))
+        log(where() + ": unknown trigger '" + std::string(name) + "'");
 }
 
 void Animator::resetTrigger(std::string_view name) {
     AnimStateMachine* m = machine();
-    if (!m) log(where() + ": no controller, trigger '" + std::string(name) + "' ignored");
-    else if (!m->resetTrigger(name)) log(where() + ": unknown trigger '" + std::string(name) + "'");
+    if (!m)
+        log(where() + ": no controller, trigger '" + std::string(name) + "' ignored");
+    else if (!m->resetTrigger(name))
+        log(where() + ": unknown trigger '" + std::string(name) + "'");
 }
 
 void Animator::setBool(std::string_view name, bool value) {
     AnimStateMachine* m = machine();
-    if (!m) log(where() + ": no controller, bool '" + std::string(name) + "' ignored");
-    else if (!m->setBool(name, value)) log(where() + ": unknown bool '" + std::string(name) + "'");
+    if (!m)
+        log(where() + ": no controller, bool '" + std::string(name) + "' ignored");
+    else if (!m->setBool(name, value))
+        log(where() + ": unknown bool '" + std::string(name) + "'");
 }
 
 bool Animator::getBool(std::string_view name) {
@@ -93,8 +99,10 @@ bool Animator::getBool(std::string_view name) {
 
 void Animator::play(std::string_view stateName) {
     AnimStateMachine* m = machine();
-    if (!m) log(where() + ": no controller, state '" + std::string(stateName) + "' not played");
-    else if (!m->play(stateName)) log(where() + ": unknown state '" + std::string(stateName) + "'");
+    if (!m)
+        log(where() + ": no controller, state '" + std::string(stateName) + "' not played");
+    else if (!m->play(stateName))
+        log(where() + ": unknown state '" + std::string(stateName) + "'");
 }
 
 std::string Animator::currentState() {
@@ -148,30 +156,34 @@ void Animator::apply() {
         if (!o) continue;
         // Unchanged values are not written, so transforms do not go dirty every frame.
         switch (s.track->property) {
-            case AnimProperty::Sprite: setAnimatedSprite(*o, *s.sprite, where()); break;
-            case AnimProperty::Tint: setAnimatedTint(*o, s.value, where()); break;
-            case AnimProperty::Active:
-                if (o->activeSelf() != (s.value.x != 0)) o->setActive(s.value.x != 0);
-                break;
-            case AnimProperty::LocalPosition: {
-                Vec3 p = o->localPosition();
-                Vec3 v = s.track->components == 3 ? Vec3(s.value) : Vec3(s.value.x, s.value.y, p.z);
-                if (v != p) o->setLocalPosition(v);
-                break;
-            }
-            case AnimProperty::LocalScale: {
-                Vec3 p = o->localScale();
-                Vec3 v = s.track->components == 3 ? Vec3(s.value) : Vec3(s.value.x, s.value.y, p.z);
-                if (v != p) o->setLocalScale(v);
-                break;
-            }
-            case AnimProperty::LocalRotationZ: {
-                Quat q = rotationZ(s.value.x);
-                if (q != o->localRotation()) o->setLocalRotation(q);
-                break;
-            }
+        case AnimProperty::Sprite:
+            setAnimatedSprite(*o, *s.sprite, where());
+            break;
+        case AnimProperty::Tint:
+            setAnimatedTint(*o, s.value, where());
+            break;
+        case AnimProperty::Active:
+            if (o->activeSelf() != (s.value.x != 0)) o->setActive(s.value.x != 0);
+            break;
+        case AnimProperty::LocalPosition: {
+            Vec3 p = o->localPosition();
+            Vec3 v = s.track->components == 3 ? Vec3(s.value) : Vec3(s.value.x, s.value.y, p.z);
+            if (v != p) o->setLocalPosition(v);
+            break;
+        }
+        case AnimProperty::LocalScale: {
+            Vec3 p = o->localScale();
+            Vec3 v = s.track->components == 3 ? Vec3(s.value) : Vec3(s.value.x, s.value.y, p.z);
+            if (v != p) o->setLocalScale(v);
+            break;
+        }
+        case AnimProperty::LocalRotationZ: {
+            Quat q = rotationZ(s.value.x);
+            if (q != o->localRotation()) o->setLocalRotation(q);
+            break;
+        }
         }
     }
 }
 
-}  // namespace engine
+} // namespace engine

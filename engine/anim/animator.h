@@ -20,7 +20,7 @@ class GameObject;
 
 class Animator : public Component {
     DH_COMPONENT(Animator, Component)
-public:
+  public:
     /// Scene data: "controller", an animation controller file of the pack.
     Asset<AnimController> controller;
 
@@ -45,17 +45,17 @@ public:
 
     static void describe(Describe<Animator>& d);
 
-private:
+  private:
     struct Binding;
-    AnimStateMachine* machine();  // built on first use, so calls before create work too
+    AnimStateMachine* machine(); // built on first use, so calls before create work too
     void apply();
     GameObject* target(size_t track);
     std::string where() const;
 
     std::unique_ptr<AnimStateMachine> machine_;
     const AnimController* builtFor_ = nullptr;
-    std::vector<Binding> bindings_;  // per track of every clip, by (clip, track)
+    std::vector<Binding> bindings_; // per track of every clip, by (clip, track)
     std::vector<size_t> clipFirstBinding_;
 };
 
-}  // namespace engine
+} // namespace engine

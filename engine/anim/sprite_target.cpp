@@ -32,11 +32,13 @@ std::set<Key>& failedSprites() {
 
 SpriteRenderer* rendererOf(GameObject& object, const std::string& who, const char* track) {
     SpriteRenderer* r = object.getComponent<SpriteRenderer>();
-    if (!r) reportOnce(object, who + ": " + track + " track on '" + object.path() + "', which has no SpriteRenderer");
+    if (!r)
+        reportOnce(object,
+                   who + ": " + track + " track on '" + object.path() + "', which has no SpriteRenderer");
     return r;
 }
 
-}  // namespace
+} // namespace
 
 void setAnimatedSprite(GameObject& object, const std::string& sprite, const std::string& who) {
     SpriteRenderer* r = rendererOf(object, who, "sprite");
@@ -60,4 +62,4 @@ void setAnimatedTint(GameObject& object, glm::vec4 tint, const std::string& who)
     if (!(r->color == c)) r->color = c;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -16,4 +16,4 @@ void setAnimatedSprite(GameObject& object, const std::string& sprite, const std:
 /// Sets the object's sprite renderer's tint (RGBA, 0..1).
 void setAnimatedTint(GameObject& object, glm::vec4 tint, const std::string& who);
 
-}  // namespace engine
+} // namespace engine

@@ -28,7 +28,9 @@ void AudioService::setBackend(std::unique_ptr<AudioBackend> backend) {
     silent_ = dynamic_cast<SilentAudioBackend*>(backend_.get());
 }
 
-void AudioService::beginFrame() { backend_->update(game_.time().deltaTime); }
+void AudioService::beginFrame() {
+    backend_->update(game_.time().deltaTime);
+}
 
 AudioService* Audio::service() {
     Game* g = Game::current();
@@ -48,4 +50,4 @@ bool Audio::isPaused() {
     return s && s->backend().allPaused();
 }
 
-}  // namespace engine
+} // namespace engine

@@ -14,7 +14,7 @@ class Game;
 class SilentAudioBackend;
 
 class AudioService : public Service {
-public:
+  public:
     explicit AudioService(Game& game);
     ~AudioService() override;
 
@@ -27,7 +27,7 @@ public:
     /// Advances the silent backend by this frame's game time.
     void beginFrame() override;
 
-private:
+  private:
     Game& game_;
     std::unique_ptr<AudioBackend> backend_;
     SilentAudioBackend* silent_ = nullptr;
@@ -43,4 +43,4 @@ struct Audio {
     static AudioService* service();
 };
 
-}  // namespace engine
+} // namespace engine

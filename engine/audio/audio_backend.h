@@ -18,9 +18,10 @@ using AudioSourceId = uint32_t;
 /// where it was on resumeAll; a source started during the global pause waits
 /// for resumeAll.
 class AudioBackend {
-public:
+  public:
     virtual ~AudioBackend() = default;
-    virtual void play(AudioSourceId source, std::shared_ptr<const AudioClip> clip, float volume, bool loop) = 0;
+    virtual void play(AudioSourceId source, std::shared_ptr<const AudioClip> clip, float volume,
+                      bool loop) = 0;
     virtual void pause(AudioSourceId source) = 0;
     /// Resumes a paused source from its pause point; does nothing otherwise.
     virtual void resume(AudioSourceId source) = 0;
@@ -35,4 +36,4 @@ public:
     virtual void update(double dt) {}
 };
 
-}  // namespace engine
+} // namespace engine

@@ -15,8 +15,12 @@ namespace {
 uint32_t le32(const unsigned char* p) {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
-uint16_t le16(const unsigned char* p) { return uint16_t(p[0] | p[1] << 8); }
-uint64_t le64(const unsigned char* p) { return uint64_t(le32(p)) | uint64_t(le32(p + 4)) << 32; }
+uint16_t le16(const unsigned char* p) {
+    return uint16_t(p[0] | p[1] << 8);
+}
+uint64_t le64(const unsigned char* p) {
+    return uint64_t(le32(p)) | uint64_t(le32(p + 4)) << 32;
+}
 
 bool endsWith(const std::string& s, const char* suffix) {
     size_t n = std::strlen(suffix);
@@ -41,7 +45,7 @@ std::optional<double> wavLength(const std::vector<unsigned char>& b, std::string
         const unsigned char* body = &b[pos + 8];
         if (std::memcmp(&b[pos], "fmt ", 4) == 0 && size >= 16 && pos + 8 + 16 <= b.size()) {
             byteRate = le32(body + 8);
-            if (le16(body + 2) == 0) byteRate = 0;  // zero channels: nonsense header
+            if (le16(body + 2) == 0) byteRate = 0; // zero channels: nonsense header
         } else if (std::memcmp(&b[pos], "data", 4) == 0) {
             // A truncated file plays what it has.
             dataSize = uint32_t(std::min<size_t>(size, b.size() - pos - 8));
@@ -72,14 +76,14 @@ std::optional<double> oggLength(const std::vector<unsigned char>& b) {
     for (size_t i = b.size() - 27 + 1; i-- > 0;) {
         if (std::memcmp(&b[i], "OggS", 4) == 0) {
             uint64_t granule = le64(&b[i + 6]);
-            if (granule == ~uint64_t(0)) continue;  // page with no finished packet
+            if (granule == ~uint64_t(0)) continue; // page with no finished packet
             return double(granule) / rate;
         }
     }
     return std::nullopt;
 }
 
-}  // namespace
+} // namespace
 
 std::shared_ptr<AudioClip> loadAudioClip(const std::string& path, const std::string& name,
                                          std::string& error) {
@@ -116,4 +120,4 @@ std::shared_ptr<AudioClip> loadAudioClip(const std::string& path, const std::str
     return clip;
 }
 
-}  // namespace engine
+} // namespace engine

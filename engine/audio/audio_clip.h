@@ -12,8 +12,8 @@ namespace engine {
 /// granule position / sample rate). When an OGG file cannot be read that way
 /// the length is unknown and taken as 1 second (`lengthKnown` false).
 struct AudioClip {
-    std::string name;  ///< asset name, e.g. "audio/door_open.wav"; what recordings show
-    std::string path;  ///< file on disk
+    std::string name; ///< asset name, e.g. "audio/door_open.wav"; what recordings show
+    std::string path; ///< file on disk
     enum class Format { Wav, Ogg } format = Format::Wav;
     double lengthSeconds = 1.0;
     bool lengthKnown = false;
@@ -24,4 +24,4 @@ struct AudioClip {
 std::shared_ptr<AudioClip> loadAudioClip(const std::string& path, const std::string& name,
                                          std::string& error);
 
-}  // namespace engine
+} // namespace engine

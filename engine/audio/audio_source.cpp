@@ -18,11 +18,12 @@ AudioBackend* backend() {
 
 // Clips are named by their path inside the pack, which is what recordings show.
 const bool kClipLoaderRegistered = [] {
-    registerAssetLoader<AudioClip>("audio clip", [](const Pack& pack, const std::string& path, std::string& error) {
-        std::string name = std::filesystem::path(path).lexically_relative(pack.root()).generic_string();
-        if (name.empty() || name.starts_with("..")) name = path;
-        return std::shared_ptr<const AudioClip>(loadAudioClip(path, name, error));
-    });
+    registerAssetLoader<AudioClip>(
+        "audio clip", [](const Pack& pack, const std::string& path, std::string& error) {
+            std::string name = std::filesystem::path(path).lexically_relative(pack.root()).generic_string();
+            if (name.empty() || name.starts_with("..")) name = path;
+            return std::shared_ptr<const AudioClip>(loadAudioClip(path, name, error));
+        });
     return true;
 }();
 
@@ -31,7 +32,7 @@ AudioSourceId nextSourceId() {
     return ++next;
 }
 
-}  // namespace
+} // namespace
 
 AudioSource::AudioSource() : id_(nextSourceId()) {}
 
@@ -95,4 +96,4 @@ void AudioSource::onDisable() {
     if (started_) stop();
 }
 
-}  // namespace engine
+} // namespace engine

@@ -12,7 +12,7 @@ namespace engine {
 /// Deactivating the object or disabling the component stops the sound.
 class AudioSource : public Component {
     DH_COMPONENT(AudioSource, Component)
-public:
+  public:
     Asset<AudioClip> clip;
     float volume = 1;
     bool loop = false;
@@ -38,9 +38,9 @@ public:
 
     static void describe(Describe<AudioSource>& d);
 
-private:
+  private:
     AudioSourceId id_;
-    bool started_ = false;  // played since the last stop
+    bool started_ = false; // played since the last stop
 };
 
-}  // namespace engine
+} // namespace engine

@@ -13,11 +13,12 @@ namespace engine {
 namespace {
 
 class MixerAudioBackend final : public AudioBackend {
-public:
+  public:
     ~MixerAudioBackend() override {
         if (!opened_) return;
         Mix_HaltChannel(-1);
-        for (auto& [path, chunk] : chunks_) Mix_FreeChunk(chunk);
+        for (auto& [path, chunk] : chunks_)
+            Mix_FreeChunk(chunk);
         Mix_CloseAudio();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -115,7 +116,7 @@ public:
         return true;
     }
 
-private:
+  private:
     struct Voice {
         int channel = -1;
         bool paused = false;
@@ -133,7 +134,8 @@ private:
 
     void claim(int channel, AudioSourceId source) {
         if (size_t(channel) >= owners_.size()) owners_.resize(channel + 1, 0);
-        if (AudioSourceId previous = owners_[channel]; previous != 0 && previous != source) voices_.erase(previous);
+        if (AudioSourceId previous = owners_[channel]; previous != 0 && previous != source)
+            voices_.erase(previous);
         owners_[channel] = source;
     }
 
@@ -148,7 +150,7 @@ private:
         if (auto it = chunks_.find(clip.path); it != chunks_.end()) return it->second;
         Mix_Chunk* chunk = Mix_LoadWAV(clip.path.c_str());
         if (!chunk) log("audio: cannot decode " + clip.path + ": " + Mix_GetError());
-        chunks_[clip.path] = chunk;  // a failed file is not retried every play
+        chunks_[clip.path] = chunk; // a failed file is not retried every play
         return chunk;
     }
 
@@ -159,7 +161,7 @@ private:
     bool opened_ = false;
 };
 
-}  // namespace
+} // namespace
 
 std::unique_ptr<AudioBackend> openMixerAudioBackend(std::string& error) {
     auto backend = std::make_unique<MixerAudioBackend>();
@@ -167,4 +169,4 @@ std::unique_ptr<AudioBackend> openMixerAudioBackend(std::string& error) {
     return backend;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -11,4 +11,4 @@ namespace engine {
 /// no device (the caller then falls back to the silent backend).
 std::unique_ptr<AudioBackend> openMixerAudioBackend(std::string& error);
 
-}  // namespace engine
+} // namespace engine

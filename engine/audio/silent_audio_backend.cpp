@@ -7,12 +7,18 @@ namespace engine {
 
 const char* toString(AudioCall::Kind kind) {
     switch (kind) {
-        case AudioCall::Kind::Play: return "play";
-        case AudioCall::Kind::Pause: return "pause";
-        case AudioCall::Kind::Resume: return "resume";
-        case AudioCall::Kind::Stop: return "stop";
-        case AudioCall::Kind::PauseAll: return "pauseAll";
-        case AudioCall::Kind::ResumeAll: return "resumeAll";
+    case AudioCall::Kind::Play:
+        return "play";
+    case AudioCall::Kind::Pause:
+        return "pause";
+    case AudioCall::Kind::Resume:
+        return "resume";
+    case AudioCall::Kind::Stop:
+        return "stop";
+    case AudioCall::Kind::PauseAll:
+        return "pauseAll";
+    case AudioCall::Kind::ResumeAll:
+        return "resumeAll";
     }
     return "?";
 }
@@ -21,6 +27,8 @@ void SilentAudioBackend::record(AudioCall::Kind kind, AudioSourceId source) {
     std::string clip;
     if (auto it = voices_.find(source); it != voices_.end() && it->second.clip) clip = it->second.clip->name;
     calls_.push_back({kind, std::move(clip), source, time_});
+    ++totalCalls_;
+    if (calls_.size() > kMaxCalls) calls_.pop_front(); // soak runs must not grow without bound
 }
 
 void SilentAudioBackend::play(AudioSourceId source, std::shared_ptr<const AudioClip> clip, float volume,
@@ -103,4 +111,4 @@ float SilentAudioBackend::volume(AudioSourceId source) const {
     return it == voices_.end() ? 0.0f : it->second.volume;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -29,7 +29,8 @@ void drawParticles(DrawList& list, const Affine2& toScreen, float ppu, const Par
         if (sprite && spriteSide > 0) {
             // The sprite's longer side spans the particle's size.
             float k = size / spriteSide;
-            list.sprite(*sprite, toScreen * Affine2::translation(p.position) * Affine2::scaling({k, k}), tint);
+            list.sprite(*sprite, toScreen * Affine2::translation(p.position) * Affine2::scaling({k, k}),
+                        tint);
         } else {
             list.fillCircle(toScreen.apply(p.position), 0.5f * size * ppu, tint);
         }
@@ -54,7 +55,7 @@ const bool kSourceRegistered = [] {
     return true;
 }();
 
-}  // namespace
+} // namespace
 
 void registerForDrawing(ParticleSystem& system) {
     auto& systems = registered();
@@ -63,4 +64,4 @@ void registerForDrawing(ParticleSystem& system) {
     systems.emplace_back(&system);
 }
 
-}  // namespace engine
+} // namespace engine

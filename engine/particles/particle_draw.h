@@ -7,4 +7,4 @@ class ParticleSystem;
 /// Makes the system's particles drawn while it is enabled on an active object.
 void registerForDrawing(ParticleSystem& system);
 
-}  // namespace engine
+} // namespace engine

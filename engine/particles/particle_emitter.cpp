@@ -64,7 +64,7 @@ void ParticleEmitter::step(float dt, const ParticleEmitterSettings& s, glm::vec2
             if ((fresh_ ? b.time >= from : b.time > from) && b.time <= to) emit(b.count, s, origin);
         fresh_ = false;
         owed_ += s.rate * piece;
-        int whole = int(owed_ + 1e-4f);  // frame times summing short of the cycle must not lose one
+        int whole = int(owed_ + 1e-4f); // frame times summing short of the cycle must not lose one
         owed_ -= whole;
         emit(whole, s, origin);
         cycleTime_ = to;
@@ -80,4 +80,4 @@ void ParticleEmitter::step(float dt, const ParticleEmitterSettings& s, glm::vec2
     } while (left > 0 && ++guard < 64);
 }
 
-}  // namespace engine
+} // namespace engine

@@ -13,9 +13,11 @@ uint64_t nextSeed() {
     return ++seed * 0x9E3779B97F4A7C15ull;
 }
 
-glm::vec4 toVec4(const Color& c) { return {c.r, c.g, c.b, c.a}; }
+glm::vec4 toVec4(const Color& c) {
+    return {c.r, c.g, c.b, c.a};
+}
 
-}  // namespace
+} // namespace
 
 ParticleSystem::ParticleSystem() : emitter_(nextSeed()) {}
 
@@ -60,13 +62,15 @@ void ParticleSystem::refreshSettings() {
     s.maxParticles = maxParticles;
     size_t n = std::min(burstTimes.size(), burstCounts.size());
     s.bursts.resize(n);
-    for (size_t i = 0; i < n; ++i) s.bursts[i] = {burstTimes[i], burstCounts[i]};
+    for (size_t i = 0; i < n; ++i)
+        s.bursts[i] = {burstTimes[i], burstCounts[i]};
 }
 
 void ParticleSystem::onCreate() {
     if (burstTimes.size() != burstCounts.size())
-        log("ParticleSystem on " + gameObject().path() + ": burstTimes has " + std::to_string(burstTimes.size()) +
-            " entries but burstCounts has " + std::to_string(burstCounts.size()) + "; the extra ones are ignored");
+        log("ParticleSystem on " + gameObject().path() + ": burstTimes has " +
+            std::to_string(burstTimes.size()) + " entries but burstCounts has " +
+            std::to_string(burstCounts.size()) + "; the extra ones are ignored");
     refreshSettings();
 }
 
@@ -92,7 +96,9 @@ void ParticleSystem::stopSelf() {
     emitter_.stop();
 }
 
-bool ParticleSystem::selfPlaying() const { return emitter_.isPlaying() || (!stopped_ && emitter_.isAlive()); }
+bool ParticleSystem::selfPlaying() const {
+    return emitter_.isPlaying() || (!stopped_ && emitter_.isAlive());
+}
 
 void ParticleSystem::play() {
     // Only effects that are showing: an inactive child (or an inactive object) plays nothing.
@@ -101,7 +107,8 @@ void ParticleSystem::play() {
 }
 
 void ParticleSystem::stop() {
-    for (ParticleSystem* p : gameObject().getComponentsInChildren<ParticleSystem>(true)) p->stopSelf();
+    for (ParticleSystem* p : gameObject().getComponentsInChildren<ParticleSystem>(true))
+        p->stopSelf();
 }
 
 bool ParticleSystem::isPlaying() const {
@@ -110,7 +117,9 @@ bool ParticleSystem::isPlaying() const {
     return false;
 }
 
-void ParticleSystem::clear() { emitter_.clear(); }
+void ParticleSystem::clear() {
+    emitter_.clear();
+}
 
 void ParticleSystem::onUpdate() {
     refreshSettings();
@@ -120,4 +129,4 @@ void ParticleSystem::onUpdate() {
     emitter_.step(deltaTime(), settings_, {p.x, p.y});
 }
 
-}  // namespace engine
+} // namespace engine

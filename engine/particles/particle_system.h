@@ -12,7 +12,6 @@
 
 namespace engine {
 
-
 /// Scene data: the emitter settings (see ParticleEmitterSettings) under the
 /// same names: "duration", "looping", "rate", "lifetime", "speed",
 /// "direction", "spread", "gravity", "startSize", "endSize", "startColor",
@@ -26,7 +25,7 @@ namespace engine {
 /// world rotation about z. Deactivating the object clears them.
 class ParticleSystem : public Component {
     DH_COMPONENT(ParticleSystem, Component)
-public:
+  public:
     bool playOnAwake = false;
     float duration = 1;
     bool looping = true;
@@ -69,7 +68,7 @@ public:
 
     static void describe(Describe<ParticleSystem>& d);
 
-private:
+  private:
     void playSelf();
     void stopSelf();
     bool selfPlaying() const;
@@ -77,7 +76,7 @@ private:
 
     ParticleEmitter emitter_;
     ParticleEmitterSettings settings_;
-    bool stopped_ = true;  // stop() called (or never played): live particles no longer count as playing
+    bool stopped_ = true; // stop() called (or never played): live particles no longer count as playing
 };
 
-}  // namespace engine
+} // namespace engine

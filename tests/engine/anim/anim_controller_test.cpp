@@ -28,7 +28,7 @@ const char* kLamp = R"({
   }
 })";
 
-}  // namespace
+} // namespace
 
 TEST(AnimController, ParsesTheWholeFormat) {
     std::string error;
@@ -61,7 +61,7 @@ TEST(AnimController, ParsesTheWholeFormat) {
     EXPECT_EQ(on.tracks[1].components, 2);
     EXPECT_EQ(on.tracks[2].keys[0].value, glm::vec4(1, 0, 0, 1)) << "three-number tint is opaque";
     EXPECT_EQ(on.tracks[3].keys[0].value.x, 0.0f);
-    ASSERT_EQ(on.events.size(), 3u);  // sorted by time
+    ASSERT_EQ(on.events.size(), 3u); // sorted by time
     EXPECT_EQ(on.events[0].operation, "Start");
     EXPECT_TRUE(std::holds_alternative<std::monostate>(on.events[0].argument));
     EXPECT_EQ(std::get<std::string>(on.events[1].argument), "x");
@@ -95,24 +95,36 @@ TEST(AnimController, BadContentNamesFileFieldAndFault) {
         {"{ nope", "anim/x.json: not valid JSON"},
         {"[]", "anim/x.json: expected an object, found a list"},
         {R"({"states": [{"name": "A"}]})", "anim/x.json: defaultState: missing"},
-        {R"({"defaultState": "Z", "states": [{"name": "A"}]})", "anim/x.json: defaultState: unknown state 'Z'"},
-        {R"({"defaultState": "A", "states": [{"name": "A"}], "transitons": []})", "anim/x.json: transitons: unknown field"},
-        {R"({"defaultState": "A", "states": [{"name": "A"}, {"name": "A"}]})", "states[1].name: duplicate state 'A'"},
-        {R"({"defaultState": "A", "states": [{"name": "A", "clip": "nope"}]})", "states[0].clip: unknown clip 'nope'"},
+        {R"({"defaultState": "Z", "states": [{"name": "A"}]})",
+         "anim/x.json: defaultState: unknown state 'Z'"},
+        {R"({"defaultState": "A", "states": [{"name": "A"}], "transitons": []})",
+         "anim/x.json: transitons: unknown field"},
+        {R"({"defaultState": "A", "states": [{"name": "A"}, {"name": "A"}]})",
+         "states[1].name: duplicate state 'A'"},
+        {R"({"defaultState": "A", "states": [{"name": "A", "clip": "nope"}]})",
+         "states[0].clip: unknown clip 'nope'"},
         {"{" + base + R"(, "clips": {"c": {"duration": 1}}, "transitions": [{"from": "A", "to": "B"}]})",
          "transitions[0]: needs conditions or an exitTime"},
-        {"{" + base + R"(, "clips": {"c": {"duration": 1}}, "transitions": [{"from": "A", "to": "C", "exitTime": 1}]})",
+        {"{" + base +
+             R"(, "clips": {"c": {"duration": 1}}, "transitions": [{"from": "A", "to": "C", "exitTime": 1}]})",
          "transitions[0].to: unknown state 'C'"},
-        {"{" + base + R"(, "clips": {"c": {"duration": 1}}, "transitions": [{"from": "A", "to": "B", "conditions": [{"trigger": "go"}]}]})",
+        {"{" + base +
+             R"(, "clips": {"c": {"duration": 1}}, "transitions": [{"from": "A", "to": "B", "conditions": [{"trigger": "go"}]}]})",
          "transitions[0].conditions[0].trigger: no trigger parameter named 'go'"},
         {R"({"parameters": [{"name": "p", "type": "float"}], "defaultState": "A", "states": [{"name": "A"}]})",
          "parameters[0].type: expected \"trigger\" or \"bool\", found \"float\""},
-        {withTrack(R"({"property": "colour", "keys": [[0, 1]]})"), "clips.c.tracks[0].property: unknown property 'colour'"},
-        {withTrack(R"({"property": "localScale", "keys": [[0, [1]]]})"), "clips.c.tracks[0].keys[0][1]: expected 2 or 3 numbers"},
-        {withTrack(R"({"property": "sprite", "keys": [[2, "s"]]})"), "clips.c.tracks[0].keys[0]: key time outside the clip"},
-        {withTrack(R"({"property": "active", "keys": [[0.5, true], [0.2, false]]})"), "clips.c.tracks[0].keys[1]: keys must be in time order"},
-        {withTrack(R"({"property": "active", "keys": [[0, 1]]})"), "clips.c.tracks[0].keys[0][1]: expected true or false, found a number"},
-        {"{" + base + R"(, "clips": {"c": {"duration": 1, "events": [{"time": 0.5, "call": "X", "arg": [1]}]}}})",
+        {withTrack(R"({"property": "colour", "keys": [[0, 1]]})"),
+         "clips.c.tracks[0].property: unknown property 'colour'"},
+        {withTrack(R"({"property": "localScale", "keys": [[0, [1]]]})"),
+         "clips.c.tracks[0].keys[0][1]: expected 2 or 3 numbers"},
+        {withTrack(R"({"property": "sprite", "keys": [[2, "s"]]})"),
+         "clips.c.tracks[0].keys[0]: key time outside the clip"},
+        {withTrack(R"({"property": "active", "keys": [[0.5, true], [0.2, false]]})"),
+         "clips.c.tracks[0].keys[1]: keys must be in time order"},
+        {withTrack(R"({"property": "active", "keys": [[0, 1]]})"),
+         "clips.c.tracks[0].keys[0][1]: expected true or false, found a number"},
+        {"{" + base +
+             R"(, "clips": {"c": {"duration": 1, "events": [{"time": 0.5, "call": "X", "arg": [1]}]}}})",
          "clips.c.events[0].arg: expected an int, bool, string or number, found a list"},
     };
     for (const Case& c : cases) {

@@ -35,7 +35,7 @@ const char* kDoor = R"({
 })";
 
 class DoorMachine : public ::testing::Test {
-protected:
+  protected:
     DoorMachine() : machine(parse()) {}
     static std::shared_ptr<const AnimController> parse() {
         std::string error;
@@ -49,7 +49,8 @@ protected:
         for (int i = 0; i < n; ++i) {
             std::vector<const AnimEvent*> fired;
             machine.step(dt, fired);
-            for (const AnimEvent* e : fired) names.push_back(e->operation);
+            for (const AnimEvent* e : fired)
+                names.push_back(e->operation);
         }
         return names;
     }
@@ -67,7 +68,7 @@ protected:
 
 using Names = std::vector<std::string>;
 
-}  // namespace
+} // namespace
 
 TEST_F(DoorMachine, TriggerMovesOnceAndIsUsedUp) {
     frames(3);
@@ -101,7 +102,7 @@ TEST_F(DoorMachine, ResetTriggerCancelsIt) {
 
 TEST_F(DoorMachine, EndEventFiresOnceThenExitTimeMovesOn) {
     machine.setTrigger("open");
-    Names events = frames(5);  // 0.5 s of frames of 0.1, which sum to just under 0.5
+    Names events = frames(5); // 0.5 s of frames of 0.1, which sum to just under 0.5
     EXPECT_EQ(events, (Names{"Creak", "DoorOpened"}));
     EXPECT_EQ(state(), "Opening");
     EXPECT_TRUE(frames(1).empty());
@@ -120,7 +121,7 @@ TEST_F(DoorMachine, EventArgumentsReachTheCaller) {
 TEST_F(DoorMachine, LoopingClipFiresItsEventEveryLap) {
     ASSERT_TRUE(machine.play("Spin"));
     EXPECT_EQ(frames(1, 0.0f), Names{"Lap"}) << "time-0 event fires on entry";
-    EXPECT_EQ(frames(10), Names(4, "Lap"));  // laps at 0.25, 0.5, 0.75, 1.0
+    EXPECT_EQ(frames(10), Names(4, "Lap")); // laps at 0.25, 0.5, 0.75, 1.0
     EXPECT_EQ(frames(1, 1.0f), Names(4, "Lap")) << "one long frame passes several laps";
 }
 
@@ -128,19 +129,21 @@ TEST_F(DoorMachine, SamplesSteppedAndLinearTracks) {
     EXPECT_EQ(*sampleOf(AnimProperty::Sprite, "Panel").sprite, "door_shut");
     machine.setTrigger("open");
     struct Row {
-        float dt;  // frame time, sampled after the step
+        float dt; // frame time, sampled after the step
         const char* sprite;
         float rotation;
         bool handleActive;
     } rows[] = {
-        {0.0f, "door_ajar", 0, true},   {0.1f, "door_ajar", 18, true}, {0.1f, "door_ajar", 36, false},
-        {0.1f, "door_wide", 54, false}, {0.4f, "door_wide", 90, false},  // clamps at the clip's end
+        {0.0f, "door_ajar", 0, true},   {0.1f, "door_ajar", 18, true},  {0.1f, "door_ajar", 36, false},
+        {0.1f, "door_wide", 54, false}, {0.4f, "door_wide", 90, false}, // clamps at the clip's end
     };
     for (const Row& r : rows) {
         frames(1, r.dt);
         EXPECT_EQ(*sampleOf(AnimProperty::Sprite, "Panel").sprite, r.sprite) << machine.timeInState();
-        EXPECT_NEAR(sampleOf(AnimProperty::LocalRotationZ, "Panel").value.x, r.rotation, 1e-3) << machine.timeInState();
-        EXPECT_EQ(sampleOf(AnimProperty::Active, "Handle").value.x != 0, r.handleActive) << machine.timeInState();
+        EXPECT_NEAR(sampleOf(AnimProperty::LocalRotationZ, "Panel").value.x, r.rotation, 1e-3)
+            << machine.timeInState();
+        EXPECT_EQ(sampleOf(AnimProperty::Active, "Handle").value.x != 0, r.handleActive)
+            << machine.timeInState();
     }
 }
 
@@ -167,7 +170,8 @@ TEST(AnimStateMachine, AnyTransitionDoesNotRestartItsTargetUnlessAllowed) {
     ASSERT_TRUE(c) << error;
     AnimStateMachine m(c);
     std::vector<const AnimEvent*> fired;
-    for (int i = 0; i < 5; ++i) m.step(0.1f, fired);
+    for (int i = 0; i < 5; ++i)
+        m.step(0.1f, fired);
     EXPECT_EQ(m.state().name, "B");
     EXPECT_EQ(fired.size(), 1u) << "B entered once, not every frame";
     EXPECT_NEAR(m.timeInState(), 0.5f, 1e-5);

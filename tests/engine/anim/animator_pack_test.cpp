@@ -28,12 +28,12 @@ void write(const fs::path& path, const std::string& text) {
 std::string wav(uint32_t samples) {
     auto u32 = [](uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
     auto u16 = [](uint16_t v) { return std::string{char(v), char(v >> 8)}; };
-    return "RIFF" + u32(36 + samples) + "WAVEfmt " + u32(16) + u16(1) + u16(1) + u32(8000) + u32(8000) + u16(1) +
-           u16(8) + "data" + u32(samples) + std::string(samples, char(128));
+    return "RIFF" + u32(36 + samples) + "WAVEfmt " + u32(16) + u16(1) + u16(1) + u32(8000) + u32(8000) +
+           u16(1) + u16(8) + "data" + u32(samples) + std::string(samples, char(128));
 }
 
 class LampPack : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Log::setEcho(false);
         Log::clear();
@@ -64,22 +64,26 @@ protected:
                 {"type": "AudioSource", "clip": "sounds/click.wav"}],
              "children": [{"name": "Bulb", "components": [{"type": "SpriteRenderer"}]}]}]})",
                                                  "lamp.json", errors);
-        for (auto& e : errors) ADD_FAILURE() << e.text();
+        for (auto& e : errors)
+            ADD_FAILURE() << e.text();
         auto objects = game->addObjects(std::move(built));
         ASSERT_EQ(objects.size(), 1u);
         lamp = objects[0];
     }
     void frames(int n) {
-        for (int i = 0; i < n; ++i) game->frame(0.05);
+        for (int i = 0; i < n; ++i)
+            game->frame(0.05);
     }
-    std::string bulbSprite() const { return lamp->find("Bulb")->getComponent<SpriteRenderer>()->sprite.path(); }
+    std::string bulbSprite() const {
+        return lamp->find("Bulb")->getComponent<SpriteRenderer>()->sprite.path();
+    }
 
     fs::path root;
     std::unique_ptr<Game> game;
     GameObject* lamp = nullptr;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(LampPack, SpritesSwapAndTheEventPlaysTheSound) {
     frames(1);
@@ -110,7 +114,8 @@ TEST_F(LampPack, ABadControllerFileIsAContentError) {
         R"({"objects": [{"name": "Lamp", "components": [{"type": "Animator", "controller": "anim/bad.controller.json"}]}]})",
         "bad.json", errors);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].text().find("anim/bad.controller.json: states: a controller needs at least one state"),
-              std::string::npos)
+    EXPECT_NE(
+        errors[0].text().find("anim/bad.controller.json: states: a controller needs at least one state"),
+        std::string::npos)
         << errors[0].text();
 }

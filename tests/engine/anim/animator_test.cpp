@@ -13,7 +13,7 @@ namespace {
 // Records the operations the door's clip events call.
 class DoorProbe : public Component {
     DH_COMPONENT(DoorProbe, Component)
-public:
+  public:
     std::vector<std::string> calls;
     void Creak() { calls.push_back("Creak"); }
     void DoorOpened(int times) { calls.push_back("DoorOpened " + std::to_string(times)); }
@@ -54,7 +54,7 @@ const char* kDoor = R"({
 })";
 
 class AnimatorTest : public ::testing::Test {
-protected:
+  protected:
     AnimatorTest() {
         Log::setEcho(false);
         Log::clear();
@@ -71,7 +71,8 @@ protected:
         animator->controller = Asset<AnimController>(controller, "anim/door.controller.json");
     }
     void frames(int n) {
-        for (int i = 0; i < n; ++i) game.frame(0.1);
+        for (int i = 0; i < n; ++i)
+            game.frame(0.1);
     }
     float panelAngle() const { return panel->localEulerAngles().z; }
 
@@ -84,13 +85,13 @@ protected:
 
 using Calls = std::vector<std::string>;
 
-}  // namespace
+} // namespace
 
 TEST_F(AnimatorTest, TriggerPlaysTheClipOnTheChildrenItNames) {
     frames(2);
     EXPECT_EQ(animator->currentState(), "Closed");
     animator->setTrigger("open");
-    frames(2);  // 0.2 s into the clip
+    frames(2); // 0.2 s into the clip
     EXPECT_EQ(animator->currentState(), "Opening");
     EXPECT_NEAR(panelAngle(), 36, 1e-3);
     EXPECT_NEAR(panel->localPosition().x, 0.4f, 1e-5);

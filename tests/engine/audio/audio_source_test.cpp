@@ -17,7 +17,7 @@ using Kind = AudioCall::Kind;
 namespace {
 
 class AudioSourceTest : public ::testing::Test {
-protected:
+  protected:
     AudioSourceTest() {
         Log::setEcho(false);
         Log::clear();
@@ -32,11 +32,13 @@ protected:
     }
     std::vector<Kind> kinds() const {
         std::vector<Kind> out;
-        for (const AudioCall& c : audio->calls()) out.push_back(c.kind);
+        for (const AudioCall& c : audio->calls())
+            out.push_back(c.kind);
         return out;
     }
     void frames(int n) {
-        for (int i = 0; i < n; ++i) game.frame(0.1);
+        for (int i = 0; i < n; ++i)
+            game.frame(0.1);
     }
 
     Game game;
@@ -46,7 +48,7 @@ protected:
     SilentAudioBackend* audio = nullptr;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(AudioSourceTest, HeadlessGameRecordsTheSourcesCalls) {
     ASSERT_TRUE(audio);
@@ -114,7 +116,8 @@ TEST(AudioClipLoader, NamesClipsByTheirPathInThePack) {
     std::string file = (root / "sounds" / "bell.wav").string();
     {
         auto bytes = audio_test::wavBytes(0.25);
-        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     }
     auto pack = Pack::fromSettings({}, root);
     std::string error;

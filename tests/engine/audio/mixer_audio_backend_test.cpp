@@ -15,7 +15,8 @@ TEST(MixerBackend, PerSourceStateAndGlobalPause) {
     std::string error;
     auto audio = openMixerAudioBackend(error);
     if (!audio) GTEST_SKIP() << error;
-    auto clip = loadAudioClip(audio_test::writeFile("long.wav", audio_test::wavBytes(5.0, 22050)), "long", error);
+    auto clip =
+        loadAudioClip(audio_test::writeFile("long.wav", audio_test::wavBytes(5.0, 22050)), "long", error);
     ASSERT_TRUE(clip) << error;
 
     audio->play(1, clip, 1.0f, false);
@@ -42,7 +43,8 @@ TEST(MixerBackend, PerSourceStateAndGlobalPause) {
     audio->resumeAll();
     EXPECT_TRUE(audio->isPlaying(3));
 
-    for (AudioSourceId id = 10; id < 60; ++id) audio->play(id, clip, 0.1f, false);  // past the first 32 channels
+    for (AudioSourceId id = 10; id < 60; ++id)
+        audio->play(id, clip, 0.1f, false); // past the first 32 channels
     EXPECT_TRUE(audio->isPlaying(59));
     EXPECT_TRUE(audio->isPlaying(1));
 }

@@ -16,14 +16,15 @@ std::shared_ptr<const AudioClip> clip(const std::string& name, double length) {
 }
 
 class SilentBackend : public ::testing::Test {
-protected:
+  protected:
     void frames(int n, double dt = 0.1) {
-        for (int i = 0; i < n; ++i) audio.update(dt);
+        for (int i = 0; i < n; ++i)
+            audio.update(dt);
     }
     SilentAudioBackend audio;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(SilentBackend, RecordsEveryCallWithClipSourceAndTime) {
     audio.play(7, clip("door", 2.0), 1.0f, false);
@@ -36,8 +37,8 @@ TEST_F(SilentBackend, RecordsEveryCallWithClipSourceAndTime) {
     audio.play(8, clip("bell", 1.0), 0.5f, false);
 
     std::vector<AudioCall> expected = {
-        {Kind::Play, "door", 7, 0.0},    {Kind::Pause, "door", 7, 0.3}, {Kind::Resume, "door", 7, 0.3},
-        {Kind::PauseAll, "", 0, 0.3},    {Kind::ResumeAll, "", 0, 0.3}, {Kind::Stop, "door", 7, 0.3},
+        {Kind::Play, "door", 7, 0.0}, {Kind::Pause, "door", 7, 0.3}, {Kind::Resume, "door", 7, 0.3},
+        {Kind::PauseAll, "", 0, 0.3}, {Kind::ResumeAll, "", 0, 0.3}, {Kind::Stop, "door", 7, 0.3},
         {Kind::Play, "bell", 8, 0.3},
     };
     ASSERT_EQ(audio.calls().size(), expected.size());
@@ -62,7 +63,7 @@ TEST_F(SilentBackend, LoopingNeverEnds) {
     audio.play(1, clip("radio", 0.25), 1.0f, true);
     frames(20);
     EXPECT_TRUE(audio.isPlaying(1));
-    EXPECT_NEAR(audio.position(1), 0.0, 1e-6);  // 2.0 s is a whole number of loops
+    EXPECT_NEAR(audio.position(1), 0.0, 1e-6); // 2.0 s is a whole number of loops
 }
 
 TEST_F(SilentBackend, PauseHoldsThePositionAndResumeGoesOnFromIt) {
@@ -85,7 +86,7 @@ TEST_F(SilentBackend, StopAndReplayStartOver) {
     frames(5);
     audio.stop(1);
     EXPECT_FALSE(audio.isPlaying(1));
-    audio.resume(1);  // nothing to resume after a stop
+    audio.resume(1); // nothing to resume after a stop
     EXPECT_FALSE(audio.isPlaying(1));
     audio.play(1, clip("song", 1.0), 1.0f, false);
     frames(9);
@@ -98,7 +99,7 @@ TEST_F(SilentBackend, GlobalPauseFreezesEverySourceButKeepsThemPlaying) {
     audio.pause(2);
     frames(2);
     audio.pauseAll();
-    audio.play(3, clip("c", 0.5), 1.0f, false);  // waits for the resume
+    audio.play(3, clip("c", 0.5), 1.0f, false); // waits for the resume
     frames(30);
     EXPECT_TRUE(audio.allPaused());
     EXPECT_TRUE(audio.isPlaying(1));

@@ -11,11 +11,13 @@ using namespace engine;
 
 namespace {
 
-void run(ParticleEmitter& e, const ParticleEmitterSettings& s, int frames, float dt = 0.1f, glm::vec2 at = {}) {
-    for (int i = 0; i < frames; ++i) e.step(dt, s, at);
+void run(ParticleEmitter& e, const ParticleEmitterSettings& s, int frames, float dt = 0.1f,
+         glm::vec2 at = {}) {
+    for (int i = 0; i < frames; ++i)
+        e.step(dt, s, at);
 }
 
-}  // namespace
+} // namespace
 
 TEST(ParticleEmitter, RateEmitsEvenlyAndLifetimeRemoves) {
     ParticleEmitterSettings s;

@@ -21,7 +21,7 @@ const char* kScene = R"({"objects": [
      {"name": "Off", "active": false, "components": [{"type": "ParticleSystem", "rate": 30}]}]}]})";
 
 class ParticleSystemTest : public testing_support::GameTest {
-protected:
+  protected:
     void SetUp() override {
         GameTest::SetUp();
         auto objects = load(kScene);
@@ -35,7 +35,7 @@ protected:
     ParticleSystem *sparkles = nullptr, *smoke = nullptr, *off = nullptr;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(ParticleSystemTest, SceneDataSetsTheEmitter) {
     EXPECT_EQ(sparkles->rate, 10);
@@ -48,7 +48,7 @@ TEST_F(ParticleSystemTest, SceneDataSetsTheEmitter) {
 
 TEST_F(ParticleSystemTest, PlayStartsTheChildrenAndStopStopsThem) {
     sparkles->play();
-    frames(6);  // 0.1 s
+    frames(6); // 0.1 s
     EXPECT_TRUE(sparkles->isPlaying());
     EXPECT_TRUE(smoke->isPlaying());
     EXPECT_FALSE(off->isPlaying()) << "an inactive child does not play";
@@ -78,7 +78,7 @@ TEST_F(ParticleSystemTest, OneShotCountsAsPlayingUntilItsLastParticleDies) {
     smoke->looping = false;
     smoke->duration = 0.1f;
     sparkles->play();
-    frames(66);  // 1.1 s: emission ended at 1 s, the last particles are out until 1.5 s
+    frames(66); // 1.1 s: emission ended at 1 s, the last particles are out until 1.5 s
     EXPECT_FALSE(sparkles->emitter().isPlaying());
     EXPECT_TRUE(sparkles->isPlaying());
     frames(30);
@@ -98,7 +98,7 @@ TEST_F(ParticleSystemTest, ParticlesAreBornAtTheObjectAndStayInTheWorld) {
 
 TEST_F(ParticleSystemTest, LaunchDirectionTurnsWithTheObject) {
     sparkles->spread = 0;
-    root->setLocalRotation(rotationZ(90));  // straight up turns to pointing left
+    root->setLocalRotation(rotationZ(90)); // straight up turns to pointing left
     sparkles->play();
     frames(1);
     ASSERT_FALSE(sparkles->emitter().particles().empty());
