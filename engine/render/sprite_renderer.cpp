@@ -3,6 +3,9 @@
 #include "engine/core/log.h"
 #include "engine/core/pack.h"
 
+#include <mutex>
+#include <set>
+
 namespace engine {
 
 void SpriteRenderer::describe(Describe<SpriteRenderer>& d) {
@@ -27,7 +30,12 @@ const bool spriteLoaderRegistered = [] {
     registerAssetLoader<Sprite>(
         "sprite", [](const Pack& pack, const std::string& absolutePath, std::string& error) {
             SpriteLoad load = loadSprite(absolutePath);
-            for (const std::string& w : load.warnings) log("sprite metadata: " + w);
+            // A bad folder default would otherwise be reported once per sprite of the folder.
+            static std::mutex mutex;
+            static std::set<std::string> reported;
+            std::lock_guard lock(mutex);
+            for (const std::string& w : load.warnings)
+                if (reported.insert(w).second) log("sprite metadata: " + w);
             if (!load.sprite) error = load.error;
             return load.sprite;
         });
