@@ -7,4 +7,4 @@ seconds="${1:-60}"
 mkdir -p build/fuzz/corpus
 cp -n tests/fuzz/corpus/* build/fuzz/corpus/ 2>/dev/null || true
 exec build/fuzz/tests/fuzz/fuzz_scene_loader build/fuzz/corpus -max_total_time="$seconds" -timeout=5 \
-  -rss_limit_mb=2048 -dict=tests/fuzz/scene.dict
+  -rss_limit_mb=2048 -dict=tests/fuzz/scene.dict -artifact_prefix=build/fuzz/

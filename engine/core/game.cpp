@@ -417,6 +417,13 @@ void Game::runFor(double seconds, double frameTime) {
 
 size_t Game::sequenceCount() const { return scheduler_->count(); }
 
+size_t Game::orphanSequenceCount() const {
+    size_t n = 0;
+    for (auto& s : scheduler_->ordered)
+        if (!s->done && !s->stopRequested && (!s->owner || !s->owner->object_->activeInHierarchy_)) ++n;
+    return n;
+}
+
 // ---- Operations by name ----
 
 bool callOperation(Component& component, std::string_view name, const OpArg& arg) {

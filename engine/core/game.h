@@ -95,6 +95,9 @@ public:
     Random& random() { return random_; }
     /// The number of timed sequences alive.
     size_t sequenceCount() const;
+    /// Sequences still waiting although their owner's object is no longer active
+    /// (always 0 unless something is broken; the soak harness checks it).
+    size_t orphanSequenceCount() const;
 
     // ---- Services ----
     template <class S> S* service() const {

@@ -473,6 +473,11 @@ Json parseJson(std::string_view text, const std::string& file, ContentErrors& er
                           "not valid JSON at line " + std::to_string(line) + ", column " + std::to_string(col) + ": " +
                               what});
         return Json(Json::value_t::discarded);
+    } catch (const Json::exception& e) {
+        // Numbers too large for a double end up here rather than as a parse error.
+        std::string what = e.what();
+        errors.push_back({file, "", "", "", "not valid JSON: " + what});
+        return Json(Json::value_t::discarded);
     }
 }
 

@@ -21,8 +21,10 @@ void usageEvent(std::string_view name, const UsageFields& fields) {
     if (!s.file.is_open()) return;
     nlohmann::json line;
     line["event"] = std::string(name);
-    for (const auto& [key, value] : fields)
-        std::visit([&](const auto& v) { line[key] = v; }, value);
+    for (const auto& field : fields) {
+        const std::string& key = field.first;
+        std::visit([&](const auto& v) { line[key] = v; }, field.second);
+    }
     s.file << line.dump() << '\n';
     s.file.flush();
     ++s.count;

@@ -99,6 +99,7 @@ const BadCase kBadCases[] = {
     {"bad position", R"({"objects": [{"name": "A", "position": [1]}]})", "field position: expected [x, y]"},
     {"name with slash", R"({"objects": [{"name": "A/B"}]})", "expected a non-empty name without '/'"},
     {"child not an object", R"({"objects": [{"name": "A", "children": [3]}]})", "object 'A': expected an object"},
+    {"number too large", R"({"objects": [{"name": "A", "rotation": 1e4030}]})", "test.json: not valid JSON"},
     {"nan is not a number", R"({"objects": [{"name": "A", "components": [{"type": "Everything", "speed": "NaN"}]}]})",
      "field speed: expected a number"},
 };
