@@ -46,6 +46,7 @@ std::string Animator::where() const {
 AnimStateMachine* Animator::machine() {
     if (!controller) {
         machine_.reset();
+        controllerCopy_.reset();
         builtFor_ = nullptr;
         return nullptr;
     }
@@ -53,7 +54,8 @@ AnimStateMachine* Animator::machine() {
     if (builtFor_ != controller.get()) {
         const AnimController& c = *controller;
         // A copy of its own (controllers are small) keeps it valid whatever happens to the asset.
-        machine_ = std::make_unique<AnimStateMachine>(std::make_shared<const AnimController>(c));
+        controllerCopy_ = std::make_shared<const AnimController>(c);
+        machine_ = std::make_unique<AnimStateMachine>(controllerCopy_);
         builtFor_ = controller.get();
         bindings_.clear();
         clipFirstBinding_.clear();
@@ -118,8 +120,10 @@ float Animator::timeInState() {
 void Animator::onUpdate() {
     AnimStateMachine* m = machine();
     if (!m) return;
-    std::vector<const AnimEvent*> fired;
+    std::vector<const AnimEvent*> fired; // allocates only on frames with events
     m->step(deltaTime(), fired);
+    // An event's operation may swap the controller; the events stay valid meanwhile.
+    std::shared_ptr<const AnimController> keep = controllerCopy_;
     apply();
     for (const AnimEvent* e : fired) {
         // An event may deactivate the object or disable this animator; the rest then wait.
@@ -148,7 +152,8 @@ GameObject* Animator::target(size_t index) {
 void Animator::apply() {
     int clip = machine_->state().clip;
     if (clip < 0) return;
-    std::vector<AnimSample> samples;
+    std::vector<AnimSample>& samples = samples_;
+    samples.clear();
     machine_->sample(samples);
     for (size_t i = 0; i < samples.size(); ++i) {
         const AnimSample& s = samples[i];

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "engine/anim/anim_controller.h"
+#include "engine/anim/anim_state_machine.h"
 #include "engine/core/asset.h"
 #include "engine/core/component.h"
 
 namespace engine {
 
-class AnimStateMachine;
 class GameObject;
 
 class Animator : public Component {
@@ -56,6 +56,8 @@ class Animator : public Component {
     const AnimController* builtFor_ = nullptr;
     std::vector<Binding> bindings_; // per track of every clip, by (clip, track)
     std::vector<size_t> clipFirstBinding_;
+    std::shared_ptr<const AnimController> controllerCopy_;
+    std::vector<AnimSample> samples_; // reused every frame
 };
 
 } // namespace engine
