@@ -1,0 +1,96 @@
+// Picking a prop up and letting it go, as a finger does.
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody2d.h"
+#include "state/fsm.h"
+#include "tests/props/prop_scene.h"
+
+namespace prop_tests {
+namespace {
+
+using PickAndDrop = PropTest;
+
+TEST_F(PickAndDrop, PickUpEnlargesDrawsOnSelectedAndHangsAboveTheFinger) {
+    Prop_Controller* cup = addProp("Cup", {2, 3, -11.5f});
+    frames(1);
+    cup->OnTouchBegan();
+    carryTo(*cup, {4, 1});
+    frames(1);
+
+    EXPECT_TRUE(cup->isSelected);
+    EXPECT_EQ(layerOf(*cup), "Selected");
+    EXPECT_EQ(cup->gameObject().localScale(), engine::Vec3(1.1f, 1.1f, 1.0f));
+    EXPECT_TRUE(isKinematic(*cup));
+    EXPECT_EQ(cup->propIsOnLevel, game->activeSceneIndex());
+    // Default moveUpBy -1: one world unit above the finger, at the held depth.
+    EXPECT_EQ(posOf(*cup), engine::Vec3(4, 2, -3));
+}
+
+TEST_F(PickAndDrop, PickUpFreesThePropFromWhateverHeldItAndParentsItUnderThePersistentProps) {
+    engine::GameObject* arm = one(R"({"name": "Arm", "tag": "DollArm", "position": [5, 5]})");
+    Prop_Controller* spoon = addProp("Spoon", {0, 0, 0});
+    frames(1);
+    ASSERT_EQ(spoon->Props.get(), propsParent);
+    spoon->gameObject().setParent(arm, false);
+    spoon->isChildedToDoll = true;
+
+    pick(*spoon);
+    EXPECT_EQ(spoon->gameObject().parent(), propsParent);
+    EXPECT_FALSE(spoon->isChildedToDoll);
+    // Under the persistent list's object, the prop survives scene loads with it.
+    EXPECT_TRUE(spoon->gameObject().isPersistent());
+}
+
+TEST_F(PickAndDrop, InLevelFiveTheSceneDataParentStays) {
+    engine::GameObject* shelf = one(R"({"name": "LevelFiveProps"})");
+    Prop_Controller* toy = addProp("Toy", {0, 0, 0}, R"(, "propIsOnLevel": 5)");
+    toy->Props = shelf; // as the level's scene data sets it
+    frames(1);
+    EXPECT_EQ(toy->Props.get(), shelf);
+    pick(*toy);
+    EXPECT_EQ(toy->gameObject().parent(), shelf);
+}
+
+TEST_F(PickAndDrop, ReleaseRestoresScaleRotationAndColliderAndFallsInTheHoldingLayer) {
+    Prop_Controller* ball = addProp("Ball", {0, 10, 0}, R"(, "propRotates": true, "rotationWhenSelected": [0, 0, 30])");
+    frames(1);
+    pick(*ball);
+    EXPECT_NEAR(ball->gameObject().eulerAngles().z, 30.0f, 1e-3f);
+    auto* box = ball->gameObject().getComponent<engine::BoxCollider2D>();
+    box->size = {2, 2}; // something stretched the collider while held
+    frames(1);
+
+    release(*ball);
+    EXPECT_FALSE(ball->isSelected);
+    EXPECT_TRUE(ball->hasBeenReleased);
+    EXPECT_EQ(ball->gameObject().localScale(), engine::Vec3(1, 1, 1));
+    EXPECT_NEAR(ball->gameObject().eulerAngles().z, 0.0f, 1e-3f);
+    EXPECT_EQ(box->size, engine::Vec2(0.6f, 0.6f));
+    // Nothing below: it falls, drawn in the holding layer until it lands.
+    EXPECT_EQ(layerOf(*ball), "Floor27");
+    EXPECT_FALSE(isKinematic(*ball));
+    const float y = posOf(*ball).y;
+    frames(10);
+    EXPECT_LT(posOf(*ball).y, y - 0.1f);
+}
+
+TEST_F(PickAndDrop, CustomScalesAndOffsetAreHonoured) {
+    Prop_Controller* hat = addProp("Big", {0, 0, 0}, R"(, "scaleFrom": 0.8, "scaleTo": 1.5, "moveUpBy": -2)");
+    frames(1);
+    EXPECT_EQ(hat->moveUpByVector, engine::Vec3(0, -2, 0));
+    hat->OnTouchBegan();
+    EXPECT_EQ(hat->gameObject().localScale(), engine::Vec3(1.5f, 1.5f, 1));
+    carryTo(*hat, {0, 0});
+    EXPECT_EQ(posOf(*hat), engine::Vec3(0, 2, -3));
+    release(*hat);
+    EXPECT_EQ(hat->gameObject().localScale(), engine::Vec3(0.8f, 0.8f, 1));
+}
+
+TEST_F(PickAndDrop, EachPropCreatedCountsOnceInThePropCount) {
+    const int before = FSM::propCount;
+    addProp("A", {0, 0, 0});
+    addProp("B", {1, 0, 0});
+    EXPECT_EQ(FSM::propCount, before + 2);
+}
+
+} // namespace
+} // namespace prop_tests
