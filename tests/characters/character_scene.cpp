@@ -26,6 +26,10 @@ void CharacterTest::SetUp() {
     s.drawLayers = {"Background", "HiddenDoll", "Staircase01", "Staircase02", "Staircase03", "Furniture"};
     for (int n = 1; n <= 36; ++n) s.drawLayers.push_back(std::string(floors::floorLayerName(n)));
     s.drawLayers.insert(s.drawLayers.end(), {"CharacterDrawer", "Characters", "Props", "Selected"});
+    // Parts of a character other than its pick collider sit on layers that finger queries
+    // skip, so the finger always finds the character's root.
+    s.physicsLayers[2] = "IgnoreQueries";
+    s.queryIgnoredLayers = (1u << 2) | (1u << 15);
     s.physicsLayers[8] = "LayerTappable";
     s.physicsLayers[9] = "LayerPropFloor";
     s.physicsLayers[10] = "LayerFloor";
@@ -76,7 +80,7 @@ Doll_Controller* CharacterTest::addDoll(const std::string& name, float x, float 
         {"type": "BoxCollider2D", "size": [1, 2]},
         {"type": "SortingGroup", "sortingLayerName": "Floor01"}],
       "children": [
-        {"name": "Body", "tag": "DollBody",
+        {"name": "Body", "tag": "DollBody", "layer": "IgnoreQueries",
          "components": [{"type": "Doll_Body", "myBodySpriteRenderer": "."}, {"type": "SpriteRenderer"},
                         {"type": "BoxCollider2D", "size": [0.8, 1], "isTrigger": true}],
          "children": [
@@ -91,7 +95,7 @@ Doll_Controller* CharacterTest::addDoll(const std::string& name, float x, float 
          "components": [{"type": "Doll_Head", "mySpriteRenderer": "."}, {"type": "SpriteRenderer"}],
          "children": [{"name": "Face", "components": [{"type": "Doll_Face"}]}]},
         {"name": "Arse", "position": [0, -0.3]},
-        {"name": "Feet", "position": [0, -0.9],
+        {"name": "Feet", "layer": "IgnoreQueries", "position": [0, -0.9],
          "components": [{"type": "Doll_Foot"}, {"type": "BoxCollider2D", "size": [0.4, 0.2], "isTrigger": true}]},
         {"name": "Sparkles", "components": [{"type": "ParticleSystem"}],
          "children": [{"name": "Inner", "components": [{"type": "ParticleSystem"}]}]}]})";
