@@ -1,5 +1,8 @@
 // Drawing costs: sorting a big scene's renderers and rasterising a full frame in software.
+#include "engine/core/game.h"
 #include "engine/render/draw_sort.h"
+#include "engine/render/render_service.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/software_backend.h"
 #include "engine/render/sprite.h"
 
@@ -117,6 +120,68 @@ BENCHMARK(BM_SoftwareDraw2000Sprites)
     ->Args({0, 1})
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+
+// The whole path for a frame: walk a scene of 2,000 sprite renderers (in 250 draw groups of
+// 6 and 500 loose ones, spread over 12 draw layers), sort, and rasterise in software.
+void BM_Scene2000Sprites(benchmark::State& state) {
+    engine::GameOptions options;
+    options.displayWidth = 1280;
+    options.displayHeight = 720;
+    engine::Game game(options);
+    engine::PackSettings settings;
+    settings.cameraHalfHeight = 6.75f;
+    for (int i = 0; i < 12; ++i) settings.drawLayers.push_back("Layer" + std::to_string(i));
+    game.usePack(engine::Pack::fromSettings(settings));
+    std::vector<std::shared_ptr<engine::Sprite>> sprites{blobSprite(48, 240, 150, 90), blobSprite(48, 120, 200, 230)};
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<float> x(-12, 12), y(-6.5f, 6.5f), z(-20, 5);
+    auto addSprite = [&](engine::GameObject* o, int i) {
+        auto* r = o->addComponent<engine::SpriteRenderer>();
+        r->sprite = engine::Asset<engine::Sprite>(sprites[size_t(i) % 2], "blob.png");
+        r->sortingLayerName = "Layer" + std::to_string(rng() % 12);
+        r->sortingOrder = int(rng() % 20);
+        r->flipX = i % 2;
+    };
+    int made = 0;
+    for (int g = 0; g < 250; ++g) {
+        engine::GameObject* root = game.createObject("Unit" + std::to_string(g));
+        root->setLocalPosition({x(rng), y(rng), z(rng)});
+        auto* group = root->addComponent<engine::SortingGroup>();
+        group->sortingLayerName = "Layer" + std::to_string(rng() % 12);
+        for (int p = 0; p < 6; ++p, ++made) {
+            engine::GameObject* part = game.createObject("Part", root);
+            part->setLocalPosition({float(p % 3) * 0.3f - 0.3f, float(p / 3) * 0.5f, 0});
+            part->setLocalScale({0.8f, 0.8f, 1});
+            addSprite(part, made);
+        }
+    }
+    for (; made < 2000; ++made) {
+        engine::GameObject* o = game.createObject("Loose");
+        o->setLocalPosition({x(rng), y(rng), z(rng)});
+        o->setLocalEulerAngles({0, 0, float(rng() % 360)});
+        addSprite(o, made);
+    }
+    auto* render = game.service<engine::RenderService>();
+    if (state.range(0) < 0) { // the walk and sort alone, no pixels
+        engine::SceneDrawer drawer;
+        engine::DrawList list;
+        const engine::OrthoView view = render->view({1280, 720});
+        for (auto _ : state) {
+            drawer.build(game, view, list);
+            benchmark::DoNotOptimize(list.quads().data());
+        }
+        state.SetLabel("walk, sort and list only");
+        return;
+    }
+    engine::SoftwareBackend backend(1280, 720, engine::Sampling::Bilinear, int(state.range(0)));
+    for (auto _ : state) {
+        render->drawTo(backend);
+        benchmark::ClobberMemory();
+    }
+    state.SetLabel(state.range(0) == 1 ? "one thread" : "all cores");
+}
+// Args: threads (0 = one per core), or -1 for the walk alone.
+BENCHMARK(BM_Scene2000Sprites)->Arg(0)->Arg(1)->Arg(-1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
