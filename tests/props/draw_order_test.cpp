@@ -1,0 +1,104 @@
+// The most recently landed prop draws in front; every other enabled prop steps back.
+#include "props/prop_draw_order.h"
+#include "state/fsm.h"
+#include "tests/props/prop_scene.h"
+
+namespace prop_tests {
+namespace {
+
+class DrawOrder : public PropTest {
+protected:
+    void SetUp() override {
+        PropTest::SetUp();
+        addFloor({.number = 3, .y = 0});
+    }
+    /// Lands `prop` on floor 3 at x with the prop count set to `count`.
+    void landWithCount(Prop_Controller& prop, float x, int count) {
+        FSM::propCount = count;
+        dropAt(prop, x, 2);
+        settle(prop);
+    }
+};
+
+TEST_F(DrawOrder, TheLaterLandingDrawsInFrontAndTheEarlierStepsBackOneOrderAndOneHundredth) {
+    Prop_Controller* a = addProp("A", {0, 2, 0});
+    Prop_Controller* b = addProp("B", {2, 2, 0});
+    frames(1);
+    landWithCount(*a, 0, 40);
+    EXPECT_EQ(orderOf(*a), 40);
+    EXPECT_NEAR(posOf(*a).z, -13.40f, 1e-4f);
+
+    landWithCount(*b, 2, 40);
+    EXPECT_EQ(orderOf(*b), 40);
+    EXPECT_EQ(b->myOrderInLayer, 40);
+    EXPECT_EQ(orderOf(*a), 39);
+    EXPECT_EQ(a->myOrderInLayer, 39);
+    EXPECT_NEAR(posOf(*b).z, -13.40f, 1e-4f);
+    EXPECT_NEAR(posOf(*a).z - posOf(*b).z, 0.01f, 1e-4f);
+}
+
+TEST_F(DrawOrder, OrderZeroStaysZeroAndTheBandTopIsNeverPassed) {
+    Prop_Controller* a = addProp("A", {0, 2, 0});
+    Prop_Controller* b = addProp("B", {2, 2, 0});
+    frames(1);
+    landWithCount(*a, 0, 0); // order 0, at the top of its band
+    EXPECT_EQ(orderOf(*a), 0);
+    EXPECT_NEAR(posOf(*a).z, -13.0f, 1e-4f);
+    landWithCount(*b, 2, 0);
+    EXPECT_EQ(orderOf(*a), 0);
+    EXPECT_NEAR(posOf(*a).z, -13.0f, 1e-4f);
+}
+
+TEST_F(DrawOrder, DisabledPropsAndPropsInContainersOrOnPlatesKeepTheirDepth) {
+    Prop_Controller* hidden = addProp("Hidden", {0, 2, 0});
+    Prop_Controller* inBox = addProp("InBox", {1, 2, 0});
+    Prop_Controller* lander = addProp("Lander", {2, 2, 0});
+    frames(1);
+    landWithCount(*hidden, 0, 50);
+    landWithCount(*inBox, 1, 50);
+    const int hiddenOrder = orderOf(*hidden);
+    const float hiddenZ = posOf(*hidden).z, boxZ = posOf(*inBox).z;
+    hidden->setEnabled(false);
+    inBox->inContainer = true;
+
+    landWithCount(*lander, 2, 50);
+    EXPECT_EQ(orderOf(*hidden), hiddenOrder);
+    EXPECT_EQ(posOf(*hidden).z, hiddenZ);
+    EXPECT_EQ(orderOf(*inBox), 49); // steps back in order, not in depth
+    EXPECT_EQ(posOf(*inBox).z, boxZ);
+}
+
+TEST_F(DrawOrder, ManyLandingsKeepTheRelativeOrderOfEveryProp) {
+    std::vector<Prop_Controller*> props;
+    for (int i = 0; i < 6; ++i) props.push_back(addProp("P" + std::to_string(i), {float(i), 2, 0}));
+    frames(1);
+    for (int i = 0; i < 6; ++i) landWithCount(*props[i], float(i), 30);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(orderOf(*props[i]), 30 - (5 - i)) << i;
+        EXPECT_NEAR(posOf(*props[i]).z, -13.30f + 0.01f * float(5 - i), 1e-4f) << i;
+    }
+}
+
+TEST_F(DrawOrder, OnlyEnabledPropsTakePartAndAGoneGameLeavesNone) {
+    const size_t before = PropDrawOrder::count();
+    Prop_Controller* a = addProp("A", {0, 2, 0});
+    addProp("B", {1, 2, 0});
+    EXPECT_EQ(PropDrawOrder::count(), before + 2);
+    a->gameObject().setActive(false);
+    EXPECT_EQ(PropDrawOrder::count(), before + 1);
+    game.reset();
+    EXPECT_EQ(PropDrawOrder::count(), 0u);
+}
+
+TEST_F(DrawOrder, TheBroadcastIsStillRaisedForOtherListeners) {
+    Prop_Controller* a = addProp("A", {0, 2, 0});
+    frames(1);
+    int heard = 0;
+    auto id = Prop_Controller::OnPropSortingGroupIncrement.subscribe([&] { ++heard; });
+    landWithCount(*a, 0, 10);
+    Prop_Controller::OnPropSortingGroupIncrement.unsubscribe(id);
+    EXPECT_EQ(heard, 1);
+}
+
+} // namespace
+} // namespace prop_tests
