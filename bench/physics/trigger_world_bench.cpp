@@ -15,6 +15,10 @@
 
 #include <box2d/box2d.h>
 
+#include "engine/core/game.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_service.h"
+#include "engine/physics/rigidbody2d.h"
 #include "engine/physics/trigger_world.h"
 
 namespace {
@@ -178,6 +182,63 @@ void BM_Box2DWorldStep(benchmark::State& state) {
     state.counters["movers"] = double(movers.size());
 }
 
+// The same scene as game objects: the physics service's whole fixed step, with
+// reading fields and changed transforms, moving the dynamic bodies' objects and
+// calling the contact callbacks of every component on both sides.
+void BM_PhysicsServiceStep(benchmark::State& state) {
+    const auto items = makeScene(int(state.range(0)), int(state.range(1)));
+    engine::Game game;
+    for (const Item& it : items) {
+        engine::GameObject* o = game.createObject("Body");
+        o->setPosition({it.pos.x, it.pos.y, 0.0f});
+        o->setLocalRotation(glm::angleAxis(it.angle, engine::Vec3(0, 0, 1)));
+        auto* rb = o->addComponent<engine::Rigidbody2D>();
+        rb->bodyType = it.moving ? engine::BodyType::Dynamic : engine::BodyType::Static;
+        rb->gravityScale = 0.0f;
+        rb->velocity = it.velocity;
+        engine::Collider* c = nullptr;
+        switch (it.kind) {
+        case Kind::Box: {
+            auto* b = o->addComponent<engine::BoxCollider2D>();
+            b->size = it.size;
+            c = b;
+            break;
+        }
+        case Kind::Circle: {
+            auto* b = o->addComponent<engine::CircleCollider2D>();
+            b->radius = it.size.x * 0.5f;
+            c = b;
+            break;
+        }
+        case Kind::Capsule: {
+            auto* b = o->addComponent<engine::CapsuleCollider2D>();
+            b->size = it.size;
+            c = b;
+            break;
+        }
+        }
+        c->isTrigger = it.trigger;
+    }
+    auto* physics = game.service<engine::PhysicsService>();
+    std::vector<engine::Rigidbody2D*> movers;
+    for (auto* rb : game.findAll<engine::Rigidbody2D>())
+        if (rb->bodyType == engine::BodyType::Dynamic) movers.push_back(rb);
+    int stepIndex = 0;
+    auto stepOnce = [&] {
+        if (++stepIndex % kReverseEvery == 0)
+            for (auto* rb : movers) rb->velocity = -rb->velocity;
+        physics->physicsStep(kDt);
+    };
+    for (int i = 0; i < 10; ++i) stepOnce();
+    std::int64_t contacts = 0;
+    for (auto _ : state) {
+        stepOnce();
+        contacts += std::int64_t(physics->world().contactCount());
+    }
+    state.counters["contacts"] = benchmark::Counter(double(contacts), benchmark::Counter::kAvgIterations);
+    state.counters["movers"] = double(movers.size());
+}
+
 // {bodies, percent moving}. The last rows show the cost following the movers:
 // 5,000 bodies with none moving, and 20,000 bodies with the same 500 movers.
 void sizes(benchmark::internal::Benchmark* b) {
@@ -187,6 +248,7 @@ void sizes(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_TriggerWorldStep)->Apply(sizes)->Args({5000, 0})->Args({20000, 2})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Box2DWorldStep)->Apply(sizes);
+BENCHMARK(BM_PhysicsServiceStep)->Apply(sizes)->Args({5000, 0});
 
 } // namespace
 

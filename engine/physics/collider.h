@@ -44,6 +44,10 @@ private:
     std::uint64_t poseStamp_ = 0;
     Ref<Rigidbody2D> body_;
     std::size_t slot_ = SIZE_MAX;
+    // What the world was last told, so unchanged fields cost no world call.
+    ColliderShape syncedShape_;
+    int syncedLayer_ = 0;
+    bool syncedTrigger_ = false;
 };
 
 /// Scene data: "size" (1, 1 by default).

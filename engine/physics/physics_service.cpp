@@ -62,6 +62,9 @@ void PhysicsService::colliderEnabled(Collider& c) {
     def.isTrigger = c.isTrigger;
     def.userData = packHandle(c.handle());
     c.proxy_ = world_.createProxy(def);
+    c.syncedShape_ = def.shape;
+    c.syncedLayer_ = def.layer;
+    c.syncedTrigger_ = def.isTrigger;
     c.poseStamp_ = o.transformStamp();
     c.body_ = rb;
     c.slot_ = colliders_.size();
@@ -98,6 +101,9 @@ void PhysicsService::bodyEnabled(Rigidbody2D& b) {
     def.velocity = b.velocity;
     def.gravityScale = b.gravityScale;
     b.body_ = world_.createBody(def);
+    b.syncedType_ = def.type;
+    b.syncedSimulated_ = def.simulated;
+    b.syncedGravityScale_ = def.gravityScale;
     b.syncedVelocity_ = b.velocity;
     b.syncedPosition_ = def.position;
     b.poseStamp_ = o.transformStamp();
@@ -144,9 +150,10 @@ void PhysicsService::syncSettings() {
 void PhysicsService::syncBodies() {
     for (Rigidbody2D* b : bodies_) {
         const BodyHandle h = b->body_;
-        if (world_.bodyType(h) != b->bodyType) world_.setBodyType(h, b->bodyType);
-        if (world_.bodySimulated(h) != b->simulated) world_.setBodySimulated(h, b->simulated);
-        if (world_.gravityScale(h) != b->gravityScale) world_.setGravityScale(h, b->gravityScale);
+        if (b->bodyType != b->syncedType_) world_.setBodyType(h, b->syncedType_ = b->bodyType);
+        if (b->simulated != b->syncedSimulated_) world_.setBodySimulated(h, b->syncedSimulated_ = b->simulated);
+        if (b->gravityScale != b->syncedGravityScale_)
+            world_.setGravityScale(h, b->syncedGravityScale_ = b->gravityScale);
         if (b->velocity != b->syncedVelocity_) {
             world_.setVelocity(h, b->velocity);
             b->syncedVelocity_ = b->velocity;
@@ -171,9 +178,10 @@ void PhysicsService::syncCollider(Collider& c) {
         c.body_ = rb;
         world_.setBody(c.proxy_, rb ? rb->body_ : BodyHandle{});
     }
-    world_.setShape(c.proxy_, c.localShape());
-    world_.setTrigger(c.proxy_, c.isTrigger);
-    world_.setLayer(c.proxy_, o.layer());
+    if (const ColliderShape shape = c.localShape(); !(shape == c.syncedShape_))
+        world_.setShape(c.proxy_, c.syncedShape_ = shape);
+    if (c.isTrigger != c.syncedTrigger_) world_.setTrigger(c.proxy_, c.syncedTrigger_ = c.isTrigger);
+    if (o.layer() != c.syncedLayer_) world_.setLayer(c.proxy_, c.syncedLayer_ = o.layer());
 }
 
 void PhysicsService::syncColliders() {
@@ -218,13 +226,19 @@ void PhysicsService::physicsStep(float dt) {
 }
 
 Collider* PhysicsService::colliderOf(std::uint64_t userData) const {
-    return dynamic_cast<Collider*>(HandleTable::instance().resolve(unpackHandle(userData)));
+    // Only colliders' handles go into the world, and a handle never outlives
+    // its object's generation, so the cast needs no check.
+    return static_cast<Collider*>(static_cast<Component*>(HandleTable::instance().resolve(unpackHandle(userData))));
 }
 
 void PhysicsService::deliver(Collider& self, Collider& other, ContactPhase phase) {
     auto send = [&](GameObject& target) {
         if (!target.activeInHierarchy()) return;
-        for (Component* comp : target.getComponents<Component>()) {
+        // By index: a callback may add components (they hear the next event);
+        // nothing leaves the list before the end of the frame.
+        const auto& comps = target.components();
+        for (std::size_t i = 0; i < comps.size(); ++i) {
+            Component* comp = comps[i].get();
             switch (phase) {
             case ContactPhase::Begin: comp->onContactBegin(other); break;
             case ContactPhase::Stay: comp->onContactStay(other); break;
@@ -234,7 +248,10 @@ void PhysicsService::deliver(Collider& self, Collider& other, ContactPhase phase
     };
     GameObject& own = self.gameObject();
     send(own);
-    if (Rigidbody2D* rb = self.attachedRigidbody(); rb && &rb->gameObject() != &own) send(rb->gameObject());
+    // The body found at the last sync, unless it has left physics since.
+    Rigidbody2D* rb = self.body_.get();
+    if (!rb || !rb->body_) rb = self.attachedRigidbody();
+    if (rb && &rb->gameObject() != &own) send(rb->gameObject());
 }
 
 // ---- point query -----------------------------------------------------------------

@@ -8,7 +8,8 @@
 // component on the collider's object and then, if it is another object, every
 // component on its body's object, each given the other collider. An object
 // inactive at delivery gets nothing (the other side still does). Contact
-// callbacks reach components whether or not they are enabled.
+// callbacks reach components whether or not they are enabled, and those whose
+// destruction is pending until it takes effect.
 //
 // A destroyed collider cannot be named after it is gone, so its ends are
 // delivered to the other sides when the destruction takes effect (end of the

@@ -39,6 +39,10 @@ private:
     friend class Collider;
     PhysicsService* service_ = nullptr;
     BodyHandle body_;
+    // What the world was last told, so unchanged fields cost no world call.
+    BodyType syncedType_ = BodyType::Dynamic;
+    bool syncedSimulated_ = true;
+    float syncedGravityScale_ = 1.0f;
     Vec2 syncedVelocity_{0.0f, 0.0f};
     Vec2 syncedPosition_{0.0f, 0.0f};
     std::uint64_t poseStamp_ = 0;
