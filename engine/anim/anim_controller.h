@@ -31,7 +31,9 @@
 // A transition's exitTime is in clip lengths since the state was entered; a
 // transition from "any" never re-enters the state it leads to unless it says
 // "canTransitionToSelf": true. Transitions from "any" are tried before those
-// of the current state, each group in file order.
+// of the current state, each group in file order. A trigger stays set until a
+// transition uses it (or resetTrigger clears it), so one fired in a state that
+// cannot use it is taken later, by the first transition that can.
 #include <memory>
 #include <optional>
 #include <string>

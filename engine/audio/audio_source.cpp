@@ -52,7 +52,9 @@ void AudioSource::play() {
         log("AudioSource on " + gameObject().path() + ": no clip to play");
         return;
     }
-    if (!isActiveAndEnabled()) {
+    // Not isActiveAndEnabled(): a component created earlier in the same load
+    // may play a source whose own create has not run yet.
+    if (!enabled() || !gameObject().activeInHierarchy()) {
         log("AudioSource on " + gameObject().path() + ": cannot play " + clip.path() + " while inactive");
         return;
     }

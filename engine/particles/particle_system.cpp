@@ -102,8 +102,9 @@ bool ParticleSystem::selfPlaying() const {
 
 void ParticleSystem::play() {
     // Only effects that are showing: an inactive child (or an inactive object) plays nothing.
+    if (!gameObject().activeInHierarchy()) return;
     for (ParticleSystem* p : gameObject().getComponentsInChildren<ParticleSystem>())
-        if (p->isActiveAndEnabled()) p->playSelf();
+        if (p->enabled()) p->playSelf();
 }
 
 void ParticleSystem::stop() {

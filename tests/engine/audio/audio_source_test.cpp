@@ -16,6 +16,13 @@ using Kind = AudioCall::Kind;
 
 namespace {
 
+// Plays the source beside it as soon as it is created, as a button's set-up might.
+class PlaysOnCreate : public Component {
+    DH_COMPONENT(PlaysOnCreate, Component)
+  public:
+    void onCreate() override { gameObject().getComponent<AudioSource>()->play(); }
+};
+
 class AudioSourceTest : public ::testing::Test {
   protected:
     AudioSourceTest() {
@@ -97,6 +104,15 @@ TEST_F(AudioSourceTest, PlayOnAwakePlaysOnEveryActivationAndDeactivationStops) {
     EXPECT_FALSE(music->isPlaying());
     radio->setActive(true);
     EXPECT_EQ(audio->playedClips().size(), 2u);
+}
+
+TEST_F(AudioSourceTest, PlaysWhenAskedBeforeItsOwnCreateInTheSameActivation) {
+    GameObject* button = game.createObject("Button");
+    button->setActive(false);
+    button->addComponent<PlaysOnCreate>();
+    button->addComponent<AudioSource>()->clip = door;
+    button->setActive(true);
+    EXPECT_EQ(audio->playedClips(), std::vector<std::string>{"sounds/door.wav"});
 }
 
 TEST_F(AudioSourceTest, NoClipOrInactiveLogsAndStaysSilent) {
