@@ -12,6 +12,7 @@ usage:
   dollhouse play [PACK] [--scene N] [--size WxH] [--fullscreen] [--record FILE]
   dollhouse run PACK --headless --seconds S [--seed N] [--scene N] [--script FILE] [--dump FILE.json] ...
   dollhouse validate PACK
+  dollhouse soak PACK [--seconds S] [--seed N] [--fingers K]
 
 PACK is a pack folder or the name of a folder under content/ (default: town).
 `dollhouse COMMAND --help` tells more about each command.
@@ -23,6 +24,7 @@ int dispatch(int argc, char** argv) {
     if (cmd == "play") return playCommand(argc, argv);
     if (cmd == "run") return runCommand(argc, argv);
     if (cmd == "validate") return validateCommand(argc, argv);
+    if (cmd == "soak") return soakCommand(argc, argv);
     if (cmd == "--help" || cmd == "-h" || cmd == "help") {
         std::fputs(kUsage, stdout);
         return 0;

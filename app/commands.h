@@ -8,5 +8,6 @@ int dispatch(int argc, char** argv);
 int playCommand(int argc, char** argv);
 int runCommand(int argc, char** argv);
 int validateCommand(int argc, char** argv);
+int soakCommand(int argc, char** argv);
 
 } // namespace app

@@ -27,9 +27,7 @@ std::vector<engine::GameObject*> GameTest::load(const std::string& sceneJson) {
     engine::ContentErrors errors;
     auto built = game->pack().buildSceneText(sceneJson, "test.json", errors);
     for (auto& e : errors) ADD_FAILURE() << e.text();
-    std::vector<engine::GameObject*> out;
-    for (auto& o : built) out.push_back(game->instantiate(*o));
-    return out;
+    return game->addObjects(std::move(built));
 }
 
 engine::ContentErrors GameTest::errorsOf(const std::string& sceneJson) {

@@ -1,0 +1,126 @@
+// dollhouse soak: random play under invariants, until the first broken promise.
+#include "app/cli_args.h"
+#include "app/commands.h"
+#include "app/session.h"
+#include "app/soak/invariants.h"
+#include "app/soak/random_player.h"
+#include "engine/core/dump.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/input/touch_script.h"
+
+#include <cstdio>
+#include <fstream>
+
+namespace app {
+
+namespace {
+const char* kHelp = R"(usage: dollhouse soak PACK [--seconds S] [--seed N] [--fingers K] [--out DIR]
+
+Plays the pack headless the way a crowd of small children would: up to K
+fingers at once (default 5) tap, drag, hold and flick characters, props,
+fixtures, UI buttons and empty space, with scene changes wherever the pack
+offers them. The time is split over every scene of the pack (each started
+as `play --scene N` would). Every frame the game's promises are checked;
+the first broken one stops the run with the seed, the frame, the last input
+events, a state dump and a touch script that replays the run
+(`dollhouse run PACK --headless --scene N --script FILE`).
+
+  --seconds S   simulated seconds in all (default 60)
+  --seed N      seed of the input stream and of the game (default 1)
+  --fingers K   fingers at most at once (default 5, at most 10)
+  --out DIR     where failure dumps and scripts go (default: the working folder)
+)";
+const std::set<std::string> kKnown = {"help", "seconds", "seed", "fingers", "out"};
+constexpr double kFrame = 1.0 / 60.0;
+} // namespace
+
+int soakCommand(int argc, char** argv) {
+    CliArgs args(argc, argv, 2, {"help"});
+    if (args.has("help")) {
+        std::fputs(kHelp, stdout);
+        return 0;
+    }
+    auto fail = [&](const std::string& why) {
+        std::fputs(kHelp, stderr);
+        std::fprintf(stderr, "\n%s\n", why.c_str());
+        return 2;
+    };
+    if (auto unknown = args.unknown(kKnown); !unknown.empty()) return fail("unknown option " + unknown.front());
+    if (args.positional().size() != 1) return fail("soak needs exactly one PACK");
+    double seconds = args.number("seconds").value_or(60);
+    auto seedArg = args.number("seed");
+    int fingers = static_cast<int>(args.number("fingers").value_or(5));
+    if (!args.ok()) return fail(args.error());
+    if (seconds <= 0) return fail("--seconds must be above 0");
+    if (fingers < 1 || fingers > 10) return fail("--fingers must be from 1 to 10");
+    const uint64_t seed = static_cast<uint64_t>(seedArg.value_or(1));
+    const std::string out = args.value("out").value_or(".");
+    const std::string pack = args.positional()[0];
+
+    engine::Log::setEcho(false);
+    engine::ContentErrors errors;
+    auto probe = engine::Pack::load(pack, errors);
+    if (!probe) {
+        for (auto& e : errors) std::fprintf(stderr, "%s\n", e.text().c_str());
+        return 1;
+    }
+    const int scenes = probe->sceneCount();
+    probe.reset();
+
+    uint64_t totalEvents = 0, totalFrames = 0;
+    double simulated = 0;
+    for (int scene = 0; scene < scenes; ++scene) {
+        engine::GameOptions options;
+        options.seed = seed + static_cast<uint64_t>(scene);
+        engine::Game game(options);
+        SessionOptions session;
+        session.pack = pack;
+        session.scene = scene;
+        if (!startSession(game, session, kFrame)) return 1;
+        engine::Input::startRecording();
+        soak::Invariants invariants;
+        invariants.begin(game);
+        soak::RandomPlayer player(seed * 7919 + static_cast<uint64_t>(scene), fingers);
+        int lastScene = game.activeSceneIndex();
+        const double share = seconds / scenes;
+        double nextReport = 10;
+        for (double t = 0; t < share; t += kFrame) {
+            player.play(game);
+            game.frame(kFrame);
+            ++totalFrames;
+            if (game.activeSceneIndex() != lastScene) {
+                lastScene = game.activeSceneIndex();
+                invariants.sceneLoaded(game);
+            }
+            if (auto broken = invariants.check(game)) {
+                std::string base = out + "/soak-failure-seed" + std::to_string(seed) + "-scene" + std::to_string(scene);
+                std::ofstream(base + ".json") << engine::dumpGame(game) << '\n';
+                engine::saveTouchScript(engine::Input::recording(), base + ".touch");
+                std::printf("soak: FAILED at frame %llu (%.2f s into scene %d, seed %llu): %s\n",
+                            static_cast<unsigned long long>(game.time().frameCount), t, scene,
+                            static_cast<unsigned long long>(seed), broken->c_str());
+                std::printf("last input events:\n");
+                for (auto& line : player.recent()) std::printf("  %s\n", line.c_str());
+                std::printf("state dump: %s.json\nreplay: dollhouse run %s --headless --scene %d --script %s.touch\n",
+                            base.c_str(), pack.c_str(), scene, base.c_str());
+                return 1;
+            }
+            if (t >= nextReport) {
+                std::printf("soak: %.0f s of scene %d, %llu events, scene %d now, %zu objects alive\n", t, scene,
+                            static_cast<unsigned long long>(totalEvents + player.eventsSent()), game.activeSceneIndex(),
+                            game.objectCount());
+                std::fflush(stdout);
+                nextReport += 10;
+            }
+        }
+        totalEvents += player.eventsSent();
+        simulated += share;
+    }
+    std::printf("soak: passed: %.1f simulated seconds over %d scene%s, %llu frames, %llu input events, seed %llu\n",
+                simulated, scenes, scenes == 1 ? "" : "s", static_cast<unsigned long long>(totalFrames),
+                static_cast<unsigned long long>(totalEvents), static_cast<unsigned long long>(seed));
+    return 0;
+}
+
+} // namespace app
