@@ -140,6 +140,7 @@ void Doll_Controller::onCreate() {
         myCDTab_Component = myCharacterDrawerTab ? myCharacterDrawerTab->getComponent<UI_CharacterDrawer_Tab>()
                                                  : nullptr;
     }
+    // Hidden parts count: a character the scene data puts to bed starts with its body hidden.
     myBody = self.getComponentInChildren<Doll_Body>(true);
     mySortingGroup = self.getComponentInChildren<engine::SortingGroup>(true);
     ++FSM::dollCount;
@@ -149,6 +150,10 @@ void Doll_Controller::onCreate() {
     // Content checks: a character without these cannot draw or move as a character.
     if (!mySortingGroup) engine::log("Doll_Controller on " + self.path() + ": no SortingGroup among its children");
     if (!myRigidbody2D) engine::log("Doll_Controller on " + self.path() + ": myRigidbody2D is not set");
+    if (!isShopDoll && (!myCDSlot_Component || !myCDTab_Component))
+        engine::log("Doll_Controller on " + self.path() +
+                    ": myCharacterDrawerSlot and myCharacterDrawerTab must name its drawer slot and tab "
+                    "(UI_CharacterDrawer_Slot, UI_CharacterDrawer_Tab) unless isShopDoll");
 }
 
 void Doll_Controller::onEnable() {

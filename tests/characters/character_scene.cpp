@@ -67,6 +67,11 @@ engine::GameObject* CharacterTest::addTrigger(const std::string& name, const std
 }
 
 Doll_Controller* CharacterTest::addDoll(const std::string& name, float x, float y, const std::string& fields) {
+    engine::GameObject* root = one(dollJson(name, x, y, fields));
+    return root ? root->getComponent<Doll_Controller>() : nullptr;
+}
+
+std::string CharacterTest::dollJson(const std::string& name, float x, float y, const std::string& fields) {
     // Feet 0.9 below the root, so a character standing at floor y + 0.9 has its feet in the floor.
     std::string json = R"({"name": ")" + name + R"(", "layer": "LayerDoll", "position": [)" + num(x) + ", " +
                        num(y) + R"(, -11],
@@ -99,8 +104,7 @@ Doll_Controller* CharacterTest::addDoll(const std::string& name, float x, float 
          "components": [{"type": "Doll_Foot"}, {"type": "BoxCollider2D", "size": [0.4, 0.2], "isTrigger": true}]},
         {"name": "Sparkles", "components": [{"type": "ParticleSystem"}],
          "children": [{"name": "Inner", "components": [{"type": "ParticleSystem"}]}]}]})";
-    engine::GameObject* root = one(json);
-    return root ? root->getComponent<Doll_Controller>() : nullptr;
+    return json;
 }
 
 void CharacterTest::pick(Doll_Controller& doll) { doll.OnTouchBegan(); }

@@ -32,6 +32,8 @@ protected:
                                    float h, const std::string& extraComponents = "");
     /// A full character tree at (x, y); `controllerFields` adds JSON fields to its Doll_Controller.
     Doll_Controller* addDoll(const std::string& name, float x, float y, const std::string& controllerFields = "");
+    /// The scene-file object of such a character, to load with other objects of the same file.
+    static std::string dollJson(const std::string& name, float x, float y, const std::string& controllerFields = "");
 
     /// The finger: pick-up, carry the character (root at x, y; feet 0.9 lower) at z -3, release.
     void pick(Doll_Controller& doll);

@@ -3,6 +3,7 @@
 #include "characters/doll_face.h"
 #include "characters/doll_foot.h"
 #include "characters/doll_head.h"
+#include "characters/ui_character_drawer.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/rigidbody2d.h"
 #include "state/doll_persistence.h"
@@ -137,6 +138,27 @@ TEST_F(PickAndLand, CreationFindsItsPartsAndCountsItself) {
     engine::destroy(&b->gameObject());
     frames(1);
     EXPECT_EQ(FSM::dollCount, before + 2) << "the count never goes down";
+}
+
+TEST_F(PickAndLand, CreationFindsTheDrawerSlotAndTabUnlessAShopCharacter) {
+    auto built = load(R"({"objects": [
+        {"name": "Slot", "components": [{"type": "UI_CharacterDrawer_Slot"}]},
+        {"name": "Tab", "components": [{"type": "UI_CharacterDrawer_Tab", "tabNumber": 3}]},)" +
+                      dollJson("Homed", 0, 0, R"("myCharacterDrawerSlot": "/Slot", "myCharacterDrawerTab": "/Tab")") + "," +
+                      dollJson("Shop", 3, 0, R"("myCharacterDrawerSlot": "/Slot", "myCharacterDrawerTab": "/Tab",
+                                                 "isShopDoll": true)") + "]}");
+    ASSERT_EQ(built.size(), 4u);
+    auto* homed = built[2]->getComponent<Doll_Controller>();
+    auto* shop = built[3]->getComponent<Doll_Controller>();
+    EXPECT_EQ(homed->myCDSlot_Component.get(), built[0]->getComponent<UI_CharacterDrawer_Slot>());
+    EXPECT_EQ(homed->myCDTab_Component->tabNumber, 3);
+    EXPECT_FALSE(shop->myCDSlot_Component);
+    EXPECT_FALSE(shop->myCDTab_Component);
+    EXPECT_FALSE(engine::Log::contains("Doll_Controller on Homed"));
+    EXPECT_FALSE(engine::Log::contains("Doll_Controller on Shop"));
+
+    addDoll("Homeless", 6, 0);
+    EXPECT_TRUE(engine::Log::contains("Doll_Controller on Homeless: myCharacterDrawerSlot and myCharacterDrawerTab"));
 }
 
 TEST_F(PickAndLand, FirstFrameHandsTheCostumeToTheBody) {
