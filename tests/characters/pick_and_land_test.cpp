@@ -161,6 +161,22 @@ TEST_F(PickAndLand, CreationFindsTheDrawerSlotAndTabUnlessAShopCharacter) {
     EXPECT_TRUE(engine::Log::contains("Doll_Controller on Homeless: myCharacterDrawerSlot and myCharacterDrawerTab"));
 }
 
+TEST_F(PickAndLand, PickUpAndReleasePlayTheCharactersSound) {
+    game->usePack(engine::Pack::fromSettings(game->pack().settings(), DH_SOURCE_DIR "/content/town"));
+    std::string json = dollJson("Cat", 0, 0);
+    const std::string body = R"({"type": "Rigidbody2D", "bodyType": "Kinematic"},)";
+    json.insert(json.find(body) + body.size(), R"({"type": "AudioSource", "clip": "sounds/pick_up.wav"},)");
+    auto* doll = one(json)->getComponent<Doll_Controller>();
+    engine::AudioSource* source = doll->myAudioSource.get();
+    ASSERT_NE(source, nullptr) << "found on the character's object";
+    EXPECT_FALSE(source->isPlaying());
+    pick(*doll);
+    EXPECT_TRUE(source->isPlaying());
+    source->stop();
+    release(*doll);
+    EXPECT_TRUE(source->isPlaying());
+}
+
 TEST_F(PickAndLand, FirstFrameHandsTheCostumeToTheBody) {
     Doll_Controller* doll = addDoll("Cat", 0, 0, R"("currentCostume": 3)");
     EXPECT_EQ(doll->myBody->currentOutfitIndex, 0);
