@@ -33,10 +33,16 @@ struct Item {
     glm::vec2 pos, size, velocity;
     float angle;
     bool moving, trigger;
+    int layer;
 };
 
-// Deterministic scene: `count` bodies, `movingPercent` of them moving.
-std::vector<Item> makeScene(int count, int movingPercent) {
+// Movers on layer 0, floors and masks on 2, resting bodies on 0 (they stand in
+// floors and masks, so contacts at rest) or on 1, which does not meet 2.
+constexpr int kRestApartLayer = 1;
+constexpr int kZoneLayer = 2;
+
+// Deterministic scene: `count` bodies, `movers` of them moving.
+std::vector<Item> makeScene(int count, int movers, bool restTouches) {
     std::mt19937 rng(1234);
     const float side = std::sqrt(float(count) * 4.0f);
     std::uniform_real_distribution<float> pos(0.0f, side), small(0.3f, 2.0f), speed(-1.5f, 1.5f),
@@ -45,13 +51,13 @@ std::vector<Item> makeScene(int count, int movingPercent) {
     const int floors = std::max(2, count / 250);
     const int masks = count / 20;
     for (int i = 0; i < floors; ++i)
-        items.push_back({Kind::Box, {side * 0.5f, side * (i + 0.5f) / floors}, {side, 0.6f}, {}, 0, false, true});
+        items.push_back({Kind::Box, {side * 0.5f, side * (i + 0.5f) / floors}, {side, 0.6f}, {}, 0, false, true, kZoneLayer});
     for (int i = 0; i < masks; ++i)
-        items.push_back({Kind::Box, {pos(rng), pos(rng)}, {2.5f + small(rng), 2.5f + small(rng)}, {}, angle(rng), false, true});
-    const int movers = count * movingPercent / 100;
+        items.push_back({Kind::Box, {pos(rng), pos(rng)}, {2.5f + small(rng), 2.5f + small(rng)}, {}, angle(rng), false, true, kZoneLayer});
     for (int i = int(items.size()); i < count; ++i) {
         const bool moving = int(items.size()) - floors - masks < movers;
-        Item it{Kind(i % 3), {pos(rng), pos(rng)}, {small(rng), small(rng)}, {}, angle(rng), moving, moving};
+        Item it{Kind(i % 3), {pos(rng), pos(rng)}, {small(rng), small(rng)}, {}, angle(rng), moving, moving,
+                moving || restTouches ? 0 : kRestApartLayer};
         if (unit(rng) < 0.05f) it.size *= 2.5f; // the odd large prop
         if (moving) it.velocity = {speed(rng), speed(rng)};
         items.push_back(it);
@@ -69,8 +75,11 @@ public:
 };
 
 void BM_TriggerWorldStep(benchmark::State& state) {
-    const auto items = makeScene(int(state.range(0)), int(state.range(1)));
+    const auto items = makeScene(int(state.range(0)), int(state.range(1)), state.range(2) != 0);
     engine::TriggerWorld world;
+    engine::LayerMatrix layers;
+    layers.set(kRestApartLayer, kZoneLayer, false);
+    world.setLayerMatrix(layers);
     std::vector<engine::BodyHandle> movers;
     for (std::size_t i = 0; i < items.size(); ++i) {
         const Item& it = items[i];
@@ -90,6 +99,7 @@ void BM_TriggerWorldStep(benchmark::State& state) {
         def.shape = shape;
         def.pose = {it.pos, it.angle, {1.0f, 1.0f}};
         def.isTrigger = it.trigger;
+        def.layer = it.layer;
         def.userData = i;
         world.createProxy(def);
     }
@@ -126,7 +136,7 @@ public:
 };
 
 void BM_Box2DWorldStep(benchmark::State& state) {
-    const auto items = makeScene(int(state.range(0)), int(state.range(1)));
+    const auto items = makeScene(int(state.range(0)), int(state.range(1)), state.range(2) != 0);
     b2World world(b2Vec2(0.0f, 0.0f));
     world.SetContinuousPhysics(false); // sensors take no time of impact; spare the peer the pass
     B2Listener listener;
@@ -186,10 +196,16 @@ void BM_Box2DWorldStep(benchmark::State& state) {
 // reading fields and changed transforms, moving the dynamic bodies' objects and
 // calling the contact callbacks of every component on both sides.
 void BM_PhysicsServiceStep(benchmark::State& state) {
-    const auto items = makeScene(int(state.range(0)), int(state.range(1)));
+    const auto items = makeScene(int(state.range(0)), int(state.range(1)), state.range(2) != 0);
     engine::Game game;
+    engine::PackSettings settings;
+    settings.layerMatrix.fill(~0u);
+    settings.layerMatrix[kRestApartLayer] &= ~(1u << kZoneLayer);
+    settings.layerMatrix[kZoneLayer] &= ~(1u << kRestApartLayer);
+    game.usePack(engine::Pack::fromSettings(settings));
     for (const Item& it : items) {
         engine::GameObject* o = game.createObject("Body");
+        o->setLayer(it.layer);
         o->setPosition({it.pos.x, it.pos.y, 0.0f});
         o->setLocalRotation(glm::angleAxis(it.angle, engine::Vec3(0, 0, 1)));
         auto* rb = o->addComponent<engine::Rigidbody2D>();
@@ -239,16 +255,22 @@ void BM_PhysicsServiceStep(benchmark::State& state) {
     state.counters["movers"] = double(movers.size());
 }
 
-// {bodies, percent moving}. The last rows show the cost following the movers:
-// 5,000 bodies with none moving, and 20,000 bodies with the same 500 movers.
+// {bodies, movers, resting bodies stand in floors and masks}.
 void sizes(benchmark::internal::Benchmark* b) {
-    b->Args({100, 10})->Args({1000, 10})->Args({5000, 10});
+    b->ArgNames({"bodies", "movers", "restTouch"});
+    b->Args({100, 10, 1})->Args({1000, 100, 1})->Args({5000, 500, 1});
     b->Unit(benchmark::kMicrosecond);
 }
+// The cost follows the movers and the contacts, not the bodies at rest: none
+// moving; resting bodies apart from the zones; four times the bodies at rest
+// around the same 500 movers.
+void scaling(benchmark::internal::Benchmark* b) {
+    b->Args({5000, 0, 1})->Args({5000, 500, 0})->Args({20000, 500, 0})->Args({20000, 500, 1});
+}
 
-BENCHMARK(BM_TriggerWorldStep)->Apply(sizes)->Args({5000, 0})->Args({20000, 2})->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Box2DWorldStep)->Apply(sizes);
-BENCHMARK(BM_PhysicsServiceStep)->Apply(sizes)->Args({5000, 0});
+BENCHMARK(BM_TriggerWorldStep)->Apply(sizes)->Apply(scaling);
+BENCHMARK(BM_Box2DWorldStep)->Apply(sizes)->Args({20000, 500, 0});
+BENCHMARK(BM_PhysicsServiceStep)->Apply(sizes)->Args({5000, 0, 1});
 
 } // namespace
 
