@@ -137,7 +137,7 @@ TEST_F(RenderScene, PointQueryHitsComeInDrawnOrder) {
     // Colliders over one point: the body, the ball, the held ball, the paw (no sprite, ranks by
     // the doll's group) and the sprite-less Blank.
     for (const char* path : {"Doll/Body", "Ball", "Held", "Doll/Paw", "Blank"}) {
-        auto* box = static_cast<engine::BoxCollider2D*>(obj(path)->addComponent(*engine::TypeInfo::find("BoxCollider2D")));
+        auto* box = obj(path)->addComponent<engine::BoxCollider2D>();
         ASSERT_NE(box, nullptr);
         box->size = {20, 20};
         box->isTrigger = true;
