@@ -153,6 +153,12 @@ TEST_F(PhysicsGlue, PosesFollowTransformsRotationAndScale) {
     EXPECT_EQ(step(), (Log{"Trigger end Stick", "Stick end Trigger"}));
     stick->setPosition({3, 1.5f, 0});
     EXPECT_EQ(step(), (Log{"Trigger begin Stick", "Stick begin Trigger"}));
+    // Fields set by code count from the next step.
+    stick->getComponent<BoxCollider2D>()->size = {0.2f, 0.2f};
+    EXPECT_EQ(step(), (Log{"Trigger end Stick", "Stick end Trigger"}));
+    stick->getComponent<BoxCollider2D>()->offset = {-1.2f, 0}; // in the stick's frame, turned 90: 1.2 down
+    stick->setLocalScale({1, 1, 1});
+    EXPECT_EQ(step(), (Log{"Trigger begin Stick", "Stick begin Trigger"}));
 }
 
 TEST_F(PhysicsGlue, BodiesOwnTheirSubtreeDownToTheNextBody) {
@@ -172,6 +178,10 @@ TEST_F(PhysicsGlue, BodiesOwnTheirSubtreeDownToTheNextBody) {
     heldBody->setEnabled(false);
     EXPECT_EQ(step(), (Log{"Arm end Held", "Root end Held", "Held end Arm", "Root end Arm"}));
     EXPECT_EQ(heldBox->attachedRigidbody(), rootBody);
+    // Taken out from under Root, Held's box is a lone collider that Root's body meets.
+    held->setParent(nullptr);
+    EXPECT_EQ(heldBox->attachedRigidbody(), nullptr);
+    EXPECT_EQ(step(), (Log{"Arm begin Held", "Root begin Held", "Held begin Arm"}));
 }
 
 // Each way a side goes away ends the contact once; the side that went
