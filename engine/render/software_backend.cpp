@@ -76,15 +76,18 @@ struct Tint {
     }
 };
 
-// The x interval [lo, hi) where k*x + c lies in [0, limit).
-bool solveSpan(float k, float c, float limit, float& lo, float& hi) {
+// The x interval [lo, hi) where k*x + c lies in [0, limit); `invK` is 1/k (unused when k is 0).
+inline bool solveSpan(float k, float invK, float c, float limit, float& lo, float& hi) {
     if (k == 0.0f) return c >= 0.0f && c < limit;
-    float x0 = (0.0f - c) / k, x1 = (limit - c) / k;
+    float x0 = -c * invK, x1 = (limit - c) * invK;
     if (x0 > x1) std::swap(x0, x1);
     lo = std::max(lo, x0);
     hi = std::min(hi, x1);
     return lo < hi;
 }
+
+// Nearest 16.16 fixed point; the callers clamp, so the rounding of negatives hardly matters.
+inline int32_t toFixed(float f) { return int32_t(f * 65536.0f + 0.5f); }
 
 } // namespace
 
@@ -241,7 +244,8 @@ void SoftwareBackend::drawQuad(const TexturedQuad& q, const Texture& tex, int ro
     const Tint tint(q.tint);
     const bool bilinear = sampling_ == Sampling::Bilinear;
     const int32_t maxU = int32_t(W * 65536.0f) - 1, maxV = int32_t(H * 65536.0f) - 1;
-    const int32_t dU = int32_t(std::lround(ia * 65536.0f)), dV = int32_t(std::lround(ib * 65536.0f));
+    const int32_t dU = toFixed(ia), dV = toFixed(ib);
+    const float invA = ia != 0.0f ? 1.0f / ia : 0.0f, invB = ib != 0.0f ? 1.0f / ib : 0.0f;
     const uint32_t* texels = tex.texels.data();
     const size_t stride = size_t(tex.stride);
 
@@ -250,14 +254,14 @@ void SoftwareBackend::drawQuad(const TexturedQuad& q, const Texture& tex, int ro
         // u = ia * sx' + ic * sy, v = ib * sx' + id * sy with sx' = x + 0.5 - topLeft.x.
         float uc = ic * sy - ia * q.topLeft.x, vc = id * sy - ib * q.topLeft.x;
         float slo = clipLo, shi = clipHi; // span of pixel-centre x = pixel + 0.5
-        if (!solveSpan(ia, uc, W, slo, shi) || !solveSpan(ib, vc, H, slo, shi)) continue;
+        if (!solveSpan(ia, invA, uc, W, slo, shi) || !solveSpan(ib, invB, vc, H, slo, shi)) continue;
         int x0 = std::max(0, int(std::ceil(slo - 0.5f)));
         int x1 = std::min(width_, int(std::ceil(shi - 0.5f)));
         if (x0 >= x1) continue;
         float sx = float(x0) + 0.5f;
         // Fixed point 16.16; clamped because the span ends are found in float.
-        int32_t U = int32_t(std::lround((ia * sx + uc) * 65536.0f));
-        int32_t V = int32_t(std::lround((ib * sx + vc) * 65536.0f));
+        int32_t U = toFixed(ia * sx + uc);
+        int32_t V = toFixed(ib * sx + vc);
         uint32_t* dst = pixels_.data() + size_t(y) * size_t(width_);
 #if defined(__SSE2__)
         if (bilinear) {
