@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <unordered_map>
 
 namespace engine {
@@ -28,6 +29,20 @@ Affine2 affineOf(const glm::mat4& m) { return {m[0][0], m[0][1], m[1][0], m[1][1
 // Unknown names draw in the first layer ("Default"); validation reports them by field.
 int32_t layerIndex(const Game& game, std::string_view name) {
     return std::max(0, game.pack().drawLayerIndex(name));
+}
+
+// True when the sprite's rectangle, placed on screen, misses the screen entirely (flips
+// mirror about the pivot, so the rectangle is checked with both signs).
+bool offScreen(const Affine2& place, const Sprite& sprite, glm::vec2 screen) {
+    glm::vec2 size = sprite.size(), pivot = sprite.pivot();
+    float reach = std::max({pivot.x, 1 - pivot.x}) * size.x, up = std::max({pivot.y, 1 - pivot.y}) * size.y;
+    glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+    for (glm::vec2 c : {glm::vec2{-reach, -up}, glm::vec2{reach, -up}, glm::vec2{reach, up}, glm::vec2{-reach, up}}) {
+        glm::vec2 p = place.apply(c);
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    return hi.x < 0 || hi.y < 0 || lo.x > screen.x || lo.y > screen.y;
 }
 
 } // namespace
@@ -110,6 +125,7 @@ void SceneDrawer::build(const Game& game, const OrthoView& view, DrawList& list)
     sortForDrawing(records_, order_, scratch_);
     const Affine2 toScreen = worldToScreen(view);
     const float density = pixelsPerUnit(view);
+    const glm::vec2 screen(view.resolution);
     drawn_.clear();
     for (uint32_t i : order_) {
         const Item& item = items_[i];
@@ -120,10 +136,15 @@ void SceneDrawer::build(const Game& game, const OrthoView& view, DrawList& list)
             const SpriteRenderer& r = *item.renderer;
             const Sprite& sprite = *r.sprite;
             const glm::mat4& m = item.object->localToWorld();
+            const Affine2 place = toScreen * affineOf(m);
+            if (offScreen(place, sprite, screen)) {
+                drawn_.push_back(d);
+                continue;
+            }
             // Rasterise vector art for the size it is shown at, object scale included.
             float scale = std::max(std::hypot(m[0][0], m[0][1]), std::hypot(m[1][0], m[1][1]));
             const Image& image = sprite.imageFor(density * scale);
-            list.sprite(sprite, toScreen * affineOf(m), r.color, r.flipX, r.flipY, &image);
+            list.sprite(sprite, place, r.color, r.flipX, r.flipY, &image);
         }
         d.quadCount = uint32_t(list.quads().size()) - d.firstQuad;
         drawn_.push_back(d);

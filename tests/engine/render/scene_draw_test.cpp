@@ -202,6 +202,19 @@ TEST_F(RenderScene, PointerFindsTheTopmostDrawnPixel) {
     EXPECT_EQ(at({2, 2}), "nothing");
 }
 
+TEST_F(RenderScene, SpritesOffScreenAddNoQuads) {
+    load(kScene);
+    obj("Held")->setLocalPosition({40, 0, -3});
+    engine::SoftwareBackend target(160, 120);
+    render().drawTo(target);
+    for (const auto& d : render().drawer().lastDrawn()) EXPECT_EQ(d.quadCount, d.object->name() == "Held" ? 0u : 1u);
+    // Rotated and just inside the edge still draws.
+    obj("Held")->setLocalPosition({2.9f, 0, -3});
+    obj("Held")->setLocalEulerAngles({0, 0, 45});
+    render().drawTo(target);
+    EXPECT_EQ(render().drawer().lastDrawn().back().quadCount, 1u);
+}
+
 TEST_F(RenderScene, OverlayDrawsOverTheSceneWithoutPhysics) {
     load(kScene);
     engine::SoftwareBackend plain(160, 120), overlaid(160, 120);
