@@ -152,8 +152,7 @@ struct SoftwareBackend::Workers {
 SoftwareBackend::SoftwareBackend(int width, int height, Sampling sampling, int threads)
     : width_(std::max(1, width)), height_(std::max(1, height)), sampling_(sampling),
       pixels_(size_t(width_) * size_t(height_), 0) {
-    if (threads <= 0) threads = int(std::clamp(std::thread::hardware_concurrency(), 1u, 16u));
-    if (threads > 1) workers_ = std::make_unique<Workers>(threads - 1);
+    threads_ = threads > 0 ? threads : int(std::clamp(std::thread::hardware_concurrency(), 1u, 16u));
 }
 
 SoftwareBackend::~SoftwareBackend() = default;
@@ -197,7 +196,9 @@ void SoftwareBackend::draw(const DrawList& list, Color background) {
         std::fill(pixels_.begin() + ptrdiff_t(begin) * width_, pixels_.begin() + ptrdiff_t(end) * width_, bg);
         drawBand(list, begin, end);
     };
-    if (workers_ && bands >= 4 && list.commands().size() > 1) {
+    // Small frames (tests, thumbnails) are not worth waking threads for.
+    if (threads_ > 1 && size_t(width_) * size_t(height_) >= 256 * 256 && list.commands().size() > 1) {
+        if (!workers_) workers_ = std::make_unique<Workers>(threads_ - 1);
         std::atomic<int> next{0};
         workers_->run([&] {
             for (int b; (b = next++) < bands;) drawRows(b);

@@ -47,7 +47,8 @@ private:
     std::vector<uint32_t> pixels_; // premultiplied RGBA, bytes R,G,B,A
     std::unordered_map<uint64_t, std::unique_ptr<Texture>> textures_;
     std::vector<const Texture*> quadTextures_; // per quad of the list being drawn
-    std::unique_ptr<Workers> workers_;
+    int threads_ = 1;
+    std::unique_ptr<Workers> workers_; // made on the first frame big enough to share out
     uint64_t frame_ = 0;
 };
 

@@ -149,3 +149,22 @@ TEST_F(SoftwareBackendTest, BilinearBlendsNeighboursAndOneToOneIsExact) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(SoftwareBackendThreads, BandsOnThreadsGiveTheSamePicture) {
+    auto sprite = quadSprite({0.5f, 0.5f});
+    engine::DrawList list;
+    for (int i = 0; i < 300; ++i) {
+        float x = float((i * 37) % 512), y = float((i * 91) % 384), s = 6.0f + float(i % 9) * 4.0f;
+        list.sprite(*sprite, engine::Affine2{s, 0, 0, -s, x, y} * engine::Affine2::rotation(float(i) * 0.1f),
+                    engine::Color::rgba(1, 1, 1, i % 3 ? 1.0f : 0.5f), i % 2 == 0);
+        if (i % 10 == 0) list.strokeCircle({y, x}, s, engine::Color::rgba(0, 1, 0, 0.7f), 2);
+    }
+    engine::SoftwareBackend one(512, 384, engine::Sampling::Bilinear, 1), many(512, 384, engine::Sampling::Bilinear, 4);
+    one.draw(list, Color::rgba(0.2f, 0.2f, 0.2f));
+    many.draw(list, Color::rgba(0.2f, 0.2f, 0.2f));
+    EXPECT_EQ(one.snapshot().pixels, many.snapshot().pixels);
+}
+
+} // namespace
