@@ -37,7 +37,8 @@ void playIfSet(const engine::Ref<engine::ParticleSystem>& effect) {
 
 void tintObject(const engine::Ref<engine::GameObject>& object, engine::Color c) {
     if (!object) return;
-    for (auto* sprite : object->getComponents<engine::SpriteRenderer>()) sprite->color = c;
+    for (auto* sprite : object->getComponents<engine::SpriteRenderer>())
+        sprite->color = c;
 }
 
 } // namespace
@@ -135,10 +136,10 @@ void Doll_Controller::describe(engine::Describe<Doll_Controller>& d) {
 void Doll_Controller::onCreate() {
     engine::GameObject& self = gameObject();
     if (!isShopDoll) {
-        myCDSlot_Component = myCharacterDrawerSlot ? myCharacterDrawerSlot->getComponent<UI_CharacterDrawer_Slot>()
-                                                   : nullptr;
-        myCDTab_Component = myCharacterDrawerTab ? myCharacterDrawerTab->getComponent<UI_CharacterDrawer_Tab>()
-                                                 : nullptr;
+        myCDSlot_Component =
+            myCharacterDrawerSlot ? myCharacterDrawerSlot->getComponent<UI_CharacterDrawer_Slot>() : nullptr;
+        myCDTab_Component =
+            myCharacterDrawerTab ? myCharacterDrawerTab->getComponent<UI_CharacterDrawer_Tab>() : nullptr;
     }
     // Hidden parts count: a character the scene data puts to bed starts with its body hidden.
     myBody = self.getComponentInChildren<Doll_Body>(true);
@@ -148,7 +149,8 @@ void Doll_Controller::onCreate() {
     myDollPersistence = self.getComponent<Doll_Persistence>();
 
     // Content checks: a character without these cannot draw or move as a character.
-    if (!mySortingGroup) engine::log("Doll_Controller on " + self.path() + ": no SortingGroup among its children");
+    if (!mySortingGroup)
+        engine::log("Doll_Controller on " + self.path() + ": no SortingGroup among its children");
     if (!myRigidbody2D) engine::log("Doll_Controller on " + self.path() + ": myRigidbody2D is not set");
     if (!isShopDoll && (!myCDSlot_Component || !myCDTab_Component))
         engine::log("Doll_Controller on " + self.path() +
@@ -224,7 +226,8 @@ void Doll_Controller::OnTouchEnded() {
     CheckIfDollIsSleeping(OnBed, BedTransform.get());
     if (overCharacterDrawer) {
         // Shop stock cannot leave its shop in the drawer, nor can a trolley.
-        bool refused = isPushingTrolley || isShopDoll || unpurchasedPropInLeftPaw || unpurchasedPropInRightPaw;
+        bool refused =
+            isPushingTrolley || isShopDoll || unpurchasedPropInLeftPaw || unpurchasedPropInRightPaw;
         if (refused) {
             startSequence(PushDollOutOfCD());
             if (unpurchasedPropInLeftPaw) playIfSet(leftHandUnpurchased);
@@ -344,7 +347,8 @@ void Doll_Controller::onContactBegin(engine::Collider& other) {
         if (!laser) return;
         nextDollColour = laser->NextColour;
         PERSISTENCE* registry = PERSISTENCE::instance.get();
-        if (!registry || nextDollColour < 0 || nextDollColour >= static_cast<int>(registry->furColours.size())) {
+        if (!registry || nextDollColour < 0 ||
+            nextDollColour >= static_cast<int>(registry->furColours.size())) {
             engine::log("Doll_Controller on " + gameObject().path() + ": laser colour " +
                         std::to_string(nextDollColour) + " is not in PERSISTENCE.furColours");
             return;
@@ -356,8 +360,10 @@ void Doll_Controller::onContactBegin(engine::Collider& other) {
 void Doll_Controller::onContactStay(engine::Collider& other) {
     if (!mySortingGroup || mySortingGroup->sortingLayerName != kSelectedLayer) return;
     engine::GameObject& o = other.gameObject();
-    if (o.compareTag("RightEdge")) MoveCameraRight.raise();
-    else if (o.compareTag("LeftEdge")) MoveCameraLeft.raise();
+    if (o.compareTag("RightEdge"))
+        MoveCameraRight.raise();
+    else if (o.compareTag("LeftEdge"))
+        MoveCameraLeft.raise();
 }
 
 void Doll_Controller::onContactEnd(engine::Collider& other) {
@@ -393,12 +399,14 @@ void Doll_Controller::ChangeFaceColour(engine::Color c) {
     if (myHead && myHead->mySpriteRenderer) myHead->mySpriteRenderer->color = c;
 }
 
-void Doll_Controller::ChangeFaceColourBack() { ChangeFaceColour(dollColour); }
+void Doll_Controller::ChangeFaceColourBack() {
+    ChangeFaceColour(dollColour);
+}
 
 // ---- Glide ----
 
-engine::Sequence Doll_Controller::MoveDoll(engine::Vec3 source, engine::Vec3 target, float overTime, bool scaleDoll,
-                                           float targetScale) {
+engine::Sequence Doll_Controller::MoveDoll(engine::Vec3 source, engine::Vec3 target, float overTime,
+                                           bool scaleDoll, float targetScale) {
     const double start = engine::time().time;
     const engine::Vec3 endScale(targetScale, targetScale, 0.0f);
     while (engine::time().time < start + overTime) {

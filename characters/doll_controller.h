@@ -56,51 +56,51 @@ public:
     static inline engine::Event OnDollSortingGroupIncrement;
 
     // Fields, in their declared order. "scene" marks values the scene data supplies.
-    bool isOnEscalator = false;  ///< landed on the escalator (57); cleared at pick-up
-    int nextDollColour = 0;      ///< index into PERSISTENCE.furColours of the last laser colour
-    engine::Color dollColour;    ///< scene: the natural head colour
-    bool isOnStaircase = false;  ///< landed on a staircase or the escalator; cleared at pick-up
+    bool isOnEscalator = false;   ///< landed on the escalator (57); cleared at pick-up
+    int nextDollColour = 0;       ///< index into PERSISTENCE.furColours of the last laser colour
+    engine::Color dollColour;     ///< scene: the natural head colour
+    bool isOnStaircase = false;   ///< landed on a staircase or the escalator; cleared at pick-up
     bool isOverFloorMask = false; ///< overlapping an ENV_FloorMask
-    bool isShopDoll = false;     ///< scene: does not belong to the character drawer
+    bool isShopDoll = false;      ///< scene: does not belong to the character drawer
     bool isPushingTrolley = false;
-    int dollID = 0;              ///< scene: index in PERSIST_DOLLS.allDolls
-    int currentLevel = 0;        ///< level the character was last released on (not over the drawer)
-    int currentCostume = 0;      ///< scene: outfit index handed to the body at start
-    DollData dollSavedState;     ///< saved-state record (not scene data)
+    int dollID = 0;                  ///< scene: index in PERSIST_DOLLS.allDolls
+    int currentLevel = 0;            ///< level the character was last released on (not over the drawer)
+    int currentCostume = 0;          ///< scene: outfit index handed to the body at start
+    DollData dollSavedState;         ///< saved-state record (not scene data)
     species thisDoll = species::cat; ///< scene
-    bool isSelected = false;     ///< being dragged
+    bool isSelected = false;         ///< being dragged
     engine::Ref<engine::GameObject> myCharacterDrawerTab;  ///< scene
     engine::Ref<engine::GameObject> myCharacterDrawerSlot; ///< scene
     bool overCharacterDrawer = false;
     bool myCDSlotActive = false;
     engine::Ref<UI_CharacterDrawer_Slot> myCDSlot_Component; ///< from myCharacterDrawerSlot at creation
     engine::Ref<UI_CharacterDrawer_Tab> myCDTab_Component;   ///< from myCharacterDrawerTab at creation
-    bool isInCD = false;         ///< released over the drawer
+    bool isInCD = false;                                     ///< released over the drawer
     bool scalesWhenSelected = true;
     float scaleTo = 1.3f;
-    engine::Vec3 newScale{1.0f, 1.0f, 1.0f};      ///< last scale applied at pick-up
-    engine::Vec3 OriginalScale{1.0f, 1.0f, 1.0f}; ///< scene: scale restored at release
-    engine::Ref<engine::Rigidbody2D> myRigidbody2D; ///< scene
-    engine::Ref<engine::GameObject> myLeftArm;  ///< scene
-    engine::Ref<engine::GameObject> myRightArm; ///< scene
-    engine::Ref<engine::GameObject> myFeet;     ///< scene
-    engine::Ref<engine::GameObject> dollsArse;  ///< scene: the seat anchor chairs and beds record
-    engine::Ref<Doll_Body> myBody;              ///< found among the children at creation
-    engine::Ref<Doll_Head> myHead;              ///< scene
-    engine::Ref<Doll_Face> myFace;              ///< scene
-    engine::Ref<engine::SortingGroup> mySortingGroup; ///< found among the children at creation
-    engine::Ref<engine::Collider> myCollider2D;       ///< scene
-    engine::Ref<Doll_Persistence> myDollPersistence;  ///< on the same object, may be absent
-    engine::Ref<engine::ParticleSystem> Sparkles;     ///< scene: played on a fur colour change
+    engine::Vec3 newScale{1.0f, 1.0f, 1.0f};           ///< last scale applied at pick-up
+    engine::Vec3 OriginalScale{1.0f, 1.0f, 1.0f};      ///< scene: scale restored at release
+    engine::Ref<engine::Rigidbody2D> myRigidbody2D;    ///< scene
+    engine::Ref<engine::GameObject> myLeftArm;         ///< scene
+    engine::Ref<engine::GameObject> myRightArm;        ///< scene
+    engine::Ref<engine::GameObject> myFeet;            ///< scene
+    engine::Ref<engine::GameObject> dollsArse;         ///< scene: the seat anchor chairs and beds record
+    engine::Ref<Doll_Body> myBody;                     ///< found among the children at creation
+    engine::Ref<Doll_Head> myHead;                     ///< scene
+    engine::Ref<Doll_Face> myFace;                     ///< scene
+    engine::Ref<engine::SortingGroup> mySortingGroup;  ///< found among the children at creation
+    engine::Ref<engine::Collider> myCollider2D;        ///< scene
+    engine::Ref<Doll_Persistence> myDollPersistence;   ///< on the same object, may be absent
+    engine::Ref<engine::ParticleSystem> Sparkles;      ///< scene: played on a fur colour change
     engine::Ref<engine::CapsuleCollider2D> myPropMask; ///< scene: tag "PropMask"
     engine::Ref<engine::BoxCollider2D> myDollMask;     ///< scene: enabled only while pushing a trolley
     engine::Ref<engine::AudioSource> myAudioSource;    ///< on the same object
-    bool collidingWithFloor = false; ///< the feet are inside a floor collider
-    int FloorLayer = 0;              ///< floor number reported by the feet
+    bool collidingWithFloor = false;                   ///< the feet are inside a floor collider
+    int FloorLayer = 0;                                ///< floor number reported by the feet
     FloorCollidesWith FloorCollisionEnum = FloorCollidesWith::Both;
-    int myOrderInLayer = 0;          ///< draw order, mirrors the draw group
+    int myOrderInLayer = 0;                     ///< draw order, mirrors the draw group
     engine::Vec3 floorVector{0.0f, 0.0f, 0.0f}; ///< that floor collider's object position
-    bool boolFlag = false;           ///< true only while this character raises OnDollSortingGroupIncrement
+    bool boolFlag = false; ///< true only while this character raises OnDollSortingGroupIncrement
     bool OnChair = false;
     engine::Ref<engine::GameObject> ChairTransform;
     bool inCar = false;
@@ -121,7 +121,7 @@ public:
     engine::Ref<engine::ParticleSystem> rightHandUnpurchased; ///< scene
     engine::Ref<engine::ParticleSystem> leftHandUnpurchased;  ///< scene
     engine::Ref<engine::BoxCollider2D> CameraCollider; ///< the camera's collider, handed out after each load
-    bool overMask = false; ///< overlapping a trigger tagged "DollMask"
+    bool overMask = false;                             ///< overlapping a trigger tagged "DollMask"
 
     // Pick-up, release, landing and draw order.
     void OnTouchBegan();
@@ -166,7 +166,7 @@ public:
 
     static void describe(engine::Describe<Doll_Controller>& d);
 
-private:
+  private:
     void setKinematic(bool kinematic);
     void setZ(float z);
     engine::Event::Id sortingSubscription_ = 0;

@@ -11,8 +11,12 @@ void Doll_Controller::RemoveDollFromBed() {}
 void Doll_Controller::RemoveDollFromCar() {}
 void Doll_Controller::ResetDollInBed() {}
 
-engine::Sequence Doll_Controller::ReturnDollToCD() { co_return; }
-engine::Sequence Doll_Controller::PushDollOutOfCD() { co_return; }
+engine::Sequence Doll_Controller::ReturnDollToCD() {
+    co_return;
+}
+engine::Sequence Doll_Controller::PushDollOutOfCD() {
+    co_return;
+}
 void Doll_Controller::DollHiddenInCD(bool) {}
 void Doll_Controller::DollInCDOnSceneChange() {}
 void Doll_Controller::UpdateDollOccupancyCD() {}

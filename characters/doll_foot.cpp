@@ -11,7 +11,9 @@ void Doll_Foot::describe(engine::Describe<Doll_Foot>& d) {
     d.field("x", &Doll_Foot::x);
 }
 
-void Doll_Foot::onCreate() { dollParent = gameObject().getComponentInParent<Doll_Controller>(); }
+void Doll_Foot::onCreate() {
+    dollParent = gameObject().getComponentInParent<Doll_Controller>();
+}
 
 void Doll_Foot::onContactBegin(engine::Collider& other) {
     engine::GameObject& floor = other.gameObject();

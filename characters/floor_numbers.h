@@ -23,7 +23,9 @@ constexpr int kLastFloor = 36;
 /// "Floor01".."Floor36" for 1..36; empty for any other number.
 std::string_view floorLayerName(int floorNumber);
 /// The depth band -(N + 10) of an ordinary floor.
-constexpr int floorBand(int floorNumber) { return -(floorNumber + 10); }
+constexpr int floorBand(int floorNumber) {
+    return -(floorNumber + 10);
+}
 
 /// What a character does when its feet report a floor number.
 enum class LandingKind {

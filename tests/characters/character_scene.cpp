@@ -21,10 +21,12 @@ void CharacterTest::SetUp() {
     GameTest::SetUp();
     engine::PackSettings s;
     s.name = "characters";
-    s.tags = {"Chair", "Bed", "CharacterDrawer", "DollMask", "HalloweenLaser", "RightEdge", "LeftEdge",
-              "DollBody", "DollArm", "DollHead", "PropMask", "Trolley", "Unpurchased"};
+    s.tags = {"Chair",     "Bed",      "CharacterDrawer", "DollMask", "HalloweenLaser",
+              "RightEdge", "LeftEdge", "DollBody",        "DollArm",  "DollHead",
+              "PropMask",  "Trolley",  "Unpurchased"};
     s.drawLayers = {"Background", "HiddenDoll", "Staircase01", "Staircase02", "Staircase03", "Furniture"};
-    for (int n = 1; n <= 36; ++n) s.drawLayers.push_back(std::string(floors::floorLayerName(n)));
+    for (int n = 1; n <= 36; ++n)
+        s.drawLayers.push_back(std::string(floors::floorLayerName(n)));
     s.drawLayers.insert(s.drawLayers.end(), {"CharacterDrawer", "Characters", "Props", "Selected"});
     // Parts of a character other than its pick collider sit on layers that finger queries
     // skip, so the finger always finds the character's root.
@@ -46,8 +48,8 @@ engine::GameObject* CharacterTest::one(const std::string& json) {
 }
 
 engine::GameObject* CharacterTest::addFloor(const FloorSpec& f) {
-    return one(R"({"name": "Floor)" + std::to_string(f.number) + R"(", "layer": "LayerFloor", "position": [)" +
-               num(f.x) + ", " + num(f.y) + R"(],
+    return one(R"({"name": "Floor)" + std::to_string(f.number) +
+               R"(", "layer": "LayerFloor", "position": [)" + num(f.x) + ", " + num(f.y) + R"(],
         "components": [{"type": "BoxCollider2D", "size": [)" +
                num(f.width) + R"(, 0.5], "isTrigger": true},
                        {"type": "ENV_FloorCollider", "floorColliderLevel": )" +
@@ -59,14 +61,15 @@ engine::GameObject* CharacterTest::addUnmarkedFloor(float y) {
         "components": [{"type": "BoxCollider2D", "size": [20, 0.5], "isTrigger": true}]})");
 }
 
-engine::GameObject* CharacterTest::addTrigger(const std::string& name, const std::string& tag, float x, float y,
-                                              float w, float h, const std::string& extra) {
-    return one(R"({"name": ")" + name + R"(", "tag": ")" + tag + R"(", "position": [)" + num(x) + ", " + num(y) +
-               R"(], "components": [{"type": "BoxCollider2D", "size": [)" + num(w) + ", " + num(h) +
+engine::GameObject* CharacterTest::addTrigger(const std::string& name, const std::string& tag, float x,
+                                              float y, float w, float h, const std::string& extra) {
+    return one(R"({"name": ")" + name + R"(", "tag": ")" + tag + R"(", "position": [)" + num(x) + ", " +
+               num(y) + R"(], "components": [{"type": "BoxCollider2D", "size": [)" + num(w) + ", " + num(h) +
                R"(], "isTrigger": true})" + (extra.empty() ? "" : ", " + extra) + "]}");
 }
 
-Doll_Controller* CharacterTest::addDoll(const std::string& name, float x, float y, const std::string& fields) {
+Doll_Controller* CharacterTest::addDoll(const std::string& name, float x, float y,
+                                        const std::string& fields) {
     engine::GameObject* root = one(dollJson(name, x, y, fields));
     return root ? root->getComponent<Doll_Controller>() : nullptr;
 }
@@ -107,13 +110,17 @@ std::string CharacterTest::dollJson(const std::string& name, float x, float y, c
     return json;
 }
 
-void CharacterTest::pick(Doll_Controller& doll) { doll.OnTouchBegan(); }
+void CharacterTest::pick(Doll_Controller& doll) {
+    doll.OnTouchBegan();
+}
 
 void CharacterTest::carryTo(Doll_Controller& doll, float x, float y) {
     doll.gameObject().setPosition(engine::Vec3(x, y, -3.0f));
 }
 
-void CharacterTest::release(Doll_Controller& doll) { doll.OnTouchEnded(); }
+void CharacterTest::release(Doll_Controller& doll) {
+    doll.OnTouchEnded();
+}
 
 void CharacterTest::dropAt(Doll_Controller& doll, float x, float y) {
     pick(doll);
@@ -123,7 +130,8 @@ void CharacterTest::dropAt(Doll_Controller& doll, float x, float y) {
 }
 
 void CharacterTest::settle(Doll_Controller& doll, int maxFrames) {
-    for (int i = 0; i < maxFrames && !isKinematic(doll); ++i) frames(1);
+    for (int i = 0; i < maxFrames && !isKinematic(doll); ++i)
+        frames(1);
 }
 
 bool CharacterTest::isKinematic(const Doll_Controller& doll) {

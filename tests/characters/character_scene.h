@@ -20,7 +20,7 @@ struct FloorSpec {
 };
 
 class CharacterTest : public testing_support::GameTest {
-protected:
+  protected:
     void SetUp() override;
 
     /// A floor trigger on LayerFloor at (x, y) with its marker.
@@ -31,9 +31,11 @@ protected:
     engine::GameObject* addTrigger(const std::string& name, const std::string& tag, float x, float y, float w,
                                    float h, const std::string& extraComponents = "");
     /// A full character tree at (x, y); `controllerFields` adds JSON fields to its Doll_Controller.
-    Doll_Controller* addDoll(const std::string& name, float x, float y, const std::string& controllerFields = "");
+    Doll_Controller* addDoll(const std::string& name, float x, float y,
+                             const std::string& controllerFields = "");
     /// The scene-file object of such a character, to load with other objects of the same file.
-    static std::string dollJson(const std::string& name, float x, float y, const std::string& controllerFields = "");
+    static std::string dollJson(const std::string& name, float x, float y,
+                                const std::string& controllerFields = "");
 
     /// The finger: pick-up, carry the character (root at x, y; feet 0.9 lower) at z -3, release.
     void pick(Doll_Controller& doll);
@@ -52,6 +54,8 @@ protected:
 };
 
 /// The depth of a settled character on a band with draw order k.
-inline float depth(int band, int order) { return static_cast<float>(band) - static_cast<float>(order) / 100.0f; }
+inline float depth(int band, int order) {
+    return static_cast<float>(band) - static_cast<float>(order) / 100.0f;
+}
 
 } // namespace character_tests

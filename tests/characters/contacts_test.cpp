@@ -1,9 +1,9 @@
 // What a character records about the triggers it overlaps, and the drop
 // decisions the release takes from those records.
-#include "characters/env_seat.h"
-#include "characters/halloween_laser_beam.h"
 #include "characters/doll_body.h"
 #include "characters/doll_head.h"
+#include "characters/env_seat.h"
+#include "characters/halloween_laser_beam.h"
 #include "engine/particles/particle_system.h"
 #include "state/persistence.h"
 #include "tests/characters/character_scene.h"
@@ -13,7 +13,7 @@ using namespace character_tests;
 namespace {
 
 class Contacts : public CharacterTest {
-protected:
+  protected:
     /// Carries the character to (x, y) and lets physics see it there.
     void hover(Doll_Controller& doll, float x, float y) {
         carryTo(doll, x, y);
@@ -23,8 +23,8 @@ protected:
 
 TEST_F(Contacts, ChairsAndCarSeatsAreRecordedAndForgotten) {
     engine::GameObject* chair = addTrigger("Chair", "Chair", 0, 0, 1, 1);
-    engine::GameObject* carSeat =
-        addTrigger("Seat", "Chair", 10, 0, 1, 1, R"({"type": "ENV_Seat", "isCarSeat": true, "carSeatNumber": 4})");
+    engine::GameObject* carSeat = addTrigger(
+        "Seat", "Chair", 10, 0, 1, 1, R"({"type": "ENV_Seat", "isCarSeat": true, "carSeatNumber": 4})");
     Doll_Controller* doll = addDoll("Cat", 5, 0);
     pick(*doll);
 
@@ -64,7 +64,8 @@ TEST_F(Contacts, TheDrawerCountsOnlyForLooseOrHeldCharacters) {
     Doll_Controller* loose = addDoll("Loose", 20, 0);
     parked->gameObject().setParent(slot, true);
     parked->gameObject().setPosition({1, -8, -35});
-    // Made last, so it goes last when the game ends: its end-of-contact would take the parked one out of its slot.
+    // Made last, so it goes last when the game ends: its end-of-contact would take the parked one out of its
+    // slot.
     addTrigger("Drawer", "CharacterDrawer", 0, -8, 10, 3);
     frames(3);
     EXPECT_FALSE(parked->overCharacterDrawer) << "parked in a slot and not held";
@@ -126,7 +127,8 @@ TEST_F(Contacts, ScreenEdgesPushTheCameraOnlyWhileHeld) {
 TEST_F(Contacts, TheLaserGivesTheFurColourOfTheRegistry) {
     one(R"({"name": "Registry", "components": [{"type": "PERSISTENCE", "furColours": ["#ff0000", "#00ff00", "#0000ff"]}]})");
     addTrigger("Laser", "HalloweenLaser", 5, 0, 1, 1, R"({"type": "HALLOWEEN_LaserBeam", "NextColour": 2})");
-    addTrigger("BadLaser", "HalloweenLaser", -5, 0, 1, 1, R"({"type": "HALLOWEEN_LaserBeam", "NextColour": 9})");
+    addTrigger("BadLaser", "HalloweenLaser", -5, 0, 1, 1,
+               R"({"type": "HALLOWEEN_LaserBeam", "NextColour": 9})");
     Doll_Controller* doll = addDoll("Cat", 0, 0);
     const engine::Color blue = engine::Color::rgba(0, 0, 1);
     pick(*doll);

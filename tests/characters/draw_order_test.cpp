@@ -8,7 +8,7 @@ using namespace character_tests;
 namespace {
 
 class DrawOrder : public CharacterTest {
-protected:
+  protected:
     void SetUp() override {
         CharacterTest::SetUp();
         addFloor({.number = 3, .y = 0});

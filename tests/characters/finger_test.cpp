@@ -11,7 +11,7 @@ using namespace character_tests;
 namespace {
 
 class Fingers : public CharacterTest {
-protected:
+  protected:
     void SetUp() override {
         CharacterTest::SetUp();
         one(R"({"name": "Input", "components": [{"type": "Input_Controller"}]})");
@@ -65,9 +65,10 @@ TEST_F(Fingers, TwoFingersDropTwoCharactersAndTheLastIsInFront) {
     down(2, {3, 3});
     move(1, {-2, 0});
     move(2, {2, 1});
-    up(2, {2, 1}); // B falls from up there
+    up(2, {2, 1});  // B falls from up there
     up(1, {-2, 0}); // A falls too, from lower down, and lands first
-    for (int i = 0; i < 120 && !(isKinematic(*a) && isKinematic(*b)); ++i) frames(1);
+    for (int i = 0; i < 120 && !(isKinematic(*a) && isKinematic(*b)); ++i)
+        frames(1);
 
     EXPECT_EQ(layerOf(*a), "Floor03");
     EXPECT_EQ(layerOf(*b), "Floor03");

@@ -62,8 +62,8 @@ TEST(LandingTable, EveryRowOfTheTable) {
         {-3, false, false, 1, LandingKind::Error, "", 0, false, false},
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE("floor " + std::to_string(r.n) + (r.pushing ? " pushing" : "") + (r.mask ? " in mask" : "") +
-                     " level " + std::to_string(r.level));
+        SCOPED_TRACE("floor " + std::to_string(r.n) + (r.pushing ? " pushing" : "") +
+                     (r.mask ? " in mask" : "") + " level " + std::to_string(r.level));
         const floors::DollLanding got = floors::dollLanding(r.n, r.pushing, r.mask, r.level);
         EXPECT_EQ(got.kind, r.kind);
         if (r.kind != LandingKind::Settle) continue;
@@ -75,7 +75,7 @@ TEST(LandingTable, EveryRowOfTheTable) {
 }
 
 class FloorLanding : public CharacterTest {
-protected:
+  protected:
     /// A floor with this number at (x, 0) and a character dropped on it.
     Doll_Controller* landOn(int number, float x, const std::string& fields = "") {
         addFloor({.number = number, .y = 0, .x = x, .width = 2});
@@ -92,13 +92,12 @@ TEST_F(FloorLanding, EachFloorNumberGivesItsLayerBandAndFlags) {
         int band;
         bool staircase;
     };
-    const SceneRow rows[] = {{1, "Floor01", -11, false},     {3, "Floor03", -13, false},
-                             {7, "Floor07", -17, false},     {8, "Floor08", -18, false},
-                             {24, "Floor24", -34, false},    {36, "Floor36", -46, false},
-                             {51, "Staircase01", -8, false}, {52, "Staircase02", -9, false},
-                             {53, "Staircase03", -10, false}, {54, "Staircase01", -8, true},
-                             {55, "Staircase02", -9, true},  {56, "Staircase03", -10, true},
-                             {-2, "HiddenDoll", -8, false}};
+    const SceneRow rows[] = {
+        {1, "Floor01", -11, false},     {3, "Floor03", -13, false},     {7, "Floor07", -17, false},
+        {8, "Floor08", -18, false},     {24, "Floor24", -34, false},    {36, "Floor36", -46, false},
+        {51, "Staircase01", -8, false}, {52, "Staircase02", -9, false}, {53, "Staircase03", -10, false},
+        {54, "Staircase01", -8, true},  {55, "Staircase02", -9, true},  {56, "Staircase03", -10, true},
+        {-2, "HiddenDoll", -8, false}};
     float x = 0;
     for (const SceneRow& r : rows) {
         SCOPED_TRACE("floor " + std::to_string(r.n));
@@ -127,7 +126,8 @@ TEST_F(FloorLanding, TheEscalatorInLevelTwoDrawsOnFloor03) {
     // A pack with three empty scenes, so level 2 can be the active one.
     const auto dir = std::filesystem::temp_directory_path() / "dh_characters_escalator";
     std::filesystem::create_directories(dir / "scenes");
-    for (const char* name : {"map", "one", "two"}) std::ofstream(dir / "scenes" / (std::string(name) + ".json")) << R"({"objects": []})";
+    for (const char* name : {"map", "one", "two"})
+        std::ofstream(dir / "scenes" / (std::string(name) + ".json")) << R"({"objects": []})";
     engine::PackSettings s = game->pack().settings();
     s.scenes = {"scenes/map.json", "scenes/one.json", "scenes/two.json"};
     game->usePack(engine::Pack::fromSettings(s, dir));

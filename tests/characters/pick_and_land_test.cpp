@@ -141,12 +141,14 @@ TEST_F(PickAndLand, CreationFindsItsPartsAndCountsItself) {
 }
 
 TEST_F(PickAndLand, CreationFindsTheDrawerSlotAndTabUnlessAShopCharacter) {
-    auto built = load(R"({"objects": [
+    auto built =
+        load(R"({"objects": [
         {"name": "Slot", "components": [{"type": "UI_CharacterDrawer_Slot"}]},
         {"name": "Tab", "components": [{"type": "UI_CharacterDrawer_Tab", "tabNumber": 3}]},)" +
-                      dollJson("Homed", 0, 0, R"("myCharacterDrawerSlot": "/Slot", "myCharacterDrawerTab": "/Tab")") + "," +
-                      dollJson("Shop", 3, 0, R"("myCharacterDrawerSlot": "/Slot", "myCharacterDrawerTab": "/Tab",
-                                                 "isShopDoll": true)") + "]}");
+             dollJson("Homed", 0, 0, R"("myCharacterDrawerSlot": "/Slot", "myCharacterDrawerTab": "/Tab")") +
+             "," + dollJson("Shop", 3, 0, R"("myCharacterDrawerSlot": "/Slot", "myCharacterDrawerTab": "/Tab",
+                                                 "isShopDoll": true)") +
+             "]}");
     ASSERT_EQ(built.size(), 4u);
     auto* homed = built[2]->getComponent<Doll_Controller>();
     auto* shop = built[3]->getComponent<Doll_Controller>();
@@ -158,7 +160,8 @@ TEST_F(PickAndLand, CreationFindsTheDrawerSlotAndTabUnlessAShopCharacter) {
     EXPECT_FALSE(engine::Log::contains("Doll_Controller on Shop"));
 
     addDoll("Homeless", 6, 0);
-    EXPECT_TRUE(engine::Log::contains("Doll_Controller on Homeless: myCharacterDrawerSlot and myCharacterDrawerTab"));
+    EXPECT_TRUE(
+        engine::Log::contains("Doll_Controller on Homeless: myCharacterDrawerSlot and myCharacterDrawerTab"));
 }
 
 TEST_F(PickAndLand, PickUpAndReleasePlayTheCharactersSound) {
