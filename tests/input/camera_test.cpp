@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 namespace input_test {
 namespace {
@@ -124,7 +125,7 @@ class CameraLevels : public InputScene {
 protected:
     void SetUp() override {
         InputScene::SetUp();
-        dir = std::filesystem::temp_directory_path() / "dh_input_camera_levels";
+        dir = std::filesystem::temp_directory_path() / ("dh_input_camera_levels_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir / "scenes");
         std::ofstream(dir / "pack.json") << R"({"name": "t", "tags": ["MainCamera", "LeftEdge", "RightEdge"],
             "cameraHalfHeight": 8,
@@ -146,6 +147,10 @@ protected:
         ASSERT_TRUE(game->loadPack(dir.string(), errors));
         ASSERT_TRUE(game->loadSceneNow(0));
         step();
+    }
+    void TearDown() override {
+        InputScene::TearDown();
+        std::filesystem::remove_all(dir);
     }
     std::filesystem::path dir;
 };

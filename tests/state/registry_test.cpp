@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 namespace {
 
@@ -29,7 +30,7 @@ class Registry : public testing_support::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        dir = std::filesystem::temp_directory_path() / "dh_state_registry";
+        dir = std::filesystem::temp_directory_path() / ("dh_state_registry_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir / "scenes");
         std::ofstream(dir / "pack.json") << R"({"name": "t", "scenes": ["scenes/map.json", "scenes/house.json"]})";
         std::ofstream(dir / "scenes/map.json") << kMap;
@@ -38,6 +39,10 @@ protected:
         ASSERT_TRUE(game->loadPack(dir.string(), errors));
         ASSERT_TRUE(game->loadSceneNow(0));
         frames(1);
+    }
+    void TearDown() override {
+        GameTest::TearDown();
+        std::filesystem::remove_all(dir);
     }
     void load(int level) {
         game->loadScene(level);
