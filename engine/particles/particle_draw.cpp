@@ -1,6 +1,8 @@
 #include "engine/particles/particle_draw.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -15,6 +17,27 @@ namespace {
 std::vector<Ref<ParticleSystem>>& registered() {
     static std::vector<Ref<ParticleSystem>> systems;
     return systems;
+}
+
+// A dot as a fan of a few triangles: the draw list's general polygon fill is
+// made for overlay shapes and costs far more per particle.
+void drawDot(DrawList& list, glm::vec2 center, float radius, Color color) {
+    constexpr int kSegments = 10;
+    static const std::array<glm::vec2, kSegments + 1> ring = [] {
+        std::array<glm::vec2, kSegments + 1> r{};
+        for (int i = 0; i <= kSegments; ++i) {
+            float a = 2.0f * 3.14159265f * float(i) / kSegments;
+            r[i] = {std::cos(a), std::sin(a)};
+        }
+        return r;
+    }();
+    std::array<glm::vec2, kSegments * 3> fan;
+    for (int i = 0; i < kSegments; ++i) {
+        fan[i * 3] = center;
+        fan[i * 3 + 1] = center + ring[i] * radius;
+        fan[i * 3 + 2] = center + ring[i + 1] * radius;
+    }
+    list.triangles(fan, color);
 }
 
 void drawParticles(DrawList& list, const Affine2& toScreen, float ppu, const ParticleSystem& ps) {
@@ -32,7 +55,7 @@ void drawParticles(DrawList& list, const Affine2& toScreen, float ppu, const Par
             list.sprite(*sprite, toScreen * Affine2::translation(p.position) * Affine2::scaling({k, k}),
                         tint);
         } else {
-            list.fillCircle(toScreen.apply(p.position), 0.5f * size * ppu, tint);
+            drawDot(list, toScreen.apply(p.position), 0.5f * size * ppu, tint);
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/game.h"
 #include "engine/render/scene_draw.h"
+#include "engine/render/software_backend.h"
 #include "engine/render/sprite_renderer.h"
 #include "tests/support/game_fixture.h"
 
@@ -149,4 +150,31 @@ TEST_F(ParticleSystemTest, DrawnInTheirDrawLayer) {
         EXPECT_EQ(particlesFirst, r.particlesFirst) << r.boxLayer << " " << r.boxOrder;
         EXPECT_EQ(commands.back().kind == DrawList::Kind::Triangles, !r.particlesFirst);
     }
+}
+
+TEST_F(ParticleSystemTest, DotsShowInThePicture) {
+    smoke->gameObject().setActive(false);
+    sparkles->speed = 0;
+    sparkles->startSize = sparkles->endSize = 1;
+    sparkles->startColor = sparkles->endColor = Color{1, 0, 0, 1};
+    sparkles->play();
+    frames(1);
+
+    OrthoView view;
+    view.resolution = {200, 100};
+    SceneDrawer drawer;
+    DrawList list;
+    drawer.build(*game, view, list);
+    SoftwareBackend backend(200, 100, Sampling::Nearest, 1);
+    backend.draw(list, Color{0, 0, 0, 1});
+    Image picture = backend.snapshot();
+    auto pixel = [&](glm::vec2 world) {
+        glm::vec2 s = view.worldToScreen(world); // origin bottom-left; image rows go down
+        const uint8_t* p = picture.at(int(s.x), picture.height - 1 - int(s.y));
+        return glm::ivec3(p[0], p[1], p[2]);
+    };
+    EXPECT_EQ(pixel({2, 3}), glm::ivec3(255, 0, 0)) << "a dot at the emitter";
+    EXPECT_EQ(pixel({2.3f, 3}), glm::ivec3(255, 0, 0)) << "half a unit across";
+    EXPECT_EQ(pixel({2.7f, 3}), glm::ivec3(0, 0, 0));
+    EXPECT_EQ(pixel({-2, -3}), glm::ivec3(0, 0, 0));
 }
