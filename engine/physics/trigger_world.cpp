@@ -73,8 +73,11 @@ b2AABB widened(b2AABB box) {
 
 b2AABB boundsFor(const Proxy& p) {
     if (p.world.count > 0) return p.world.aabb;
+    // No area: a point at the pose, or at the origin when even that is not finite.
+    b2Vec2 at(p.pose.position.x, p.pose.position.y);
+    if (!at.IsValid()) at.SetZero();
     b2AABB box;
-    box.lowerBound = box.upperBound = b2Vec2(p.pose.position.x, p.pose.position.y);
+    box.lowerBound = box.upperBound = at;
     return box;
 }
 

@@ -80,6 +80,9 @@ WorldShape bakeShape(const ColliderShape& shape, const Pose2D& pose) {
     }
     }
     if (out.count > 0) finishBounds(out);
+    // A non-finite pose or size (a division by zero upstream) must not reach
+    // the tree: such a shape simply has no area.
+    if (out.count > 0 && !(out.aabb.IsValid() && std::isfinite(out.radius))) out = WorldShape{};
     return out;
 }
 

@@ -2,6 +2,7 @@
 // trigger world's own narrow phase.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <numbers>
 #include <string>
 
@@ -18,6 +19,8 @@ using engine::Pose2D;
 
 constexpr float kQuarter = std::numbers::pi_v<float> / 2.0f;
 constexpr float kEighth = std::numbers::pi_v<float> / 4.0f;
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInf = std::numeric_limits<float>::infinity();
 
 Pose2D at(float x, float y, float rotation = 0.0f, glm::vec2 scale = {1.0f, 1.0f}) {
     return Pose2D{{x, y}, rotation, scale};
@@ -54,6 +57,8 @@ const OverlapCase kCases[] = {
     {"box_box_offset_unscaled", kUnitBox, at(0, 0), ColliderShape::box({1, 1}, {-1.2f, 0}), at(2, 0), true},
     {"box_box_negative_scale_mirrors_offset", kUnitBox, at(0, 0), ColliderShape::box({1, 1}, {0.5f, 0}), at(1.4f, 0, 0, {-1, 1}), true},
     {"box_box_zero_scale_has_no_area", kUnitBox, at(0, 0), kUnitBox, at(0, 0, 0, {0, 0}), false},
+    {"box_box_non_finite_pose_has_no_area", kUnitBox, at(0, 0), kUnitBox, at(kNaN, 0), false},
+    {"circle_circle_infinite_scale_has_no_area", kCircle, at(0, 0), kCircle, at(0, 0, 0, {kInf, 1}), false},
     // circle / circle
     {"circle_circle_overlap", kCircle, at(0, 0), kCircle, at(0.99f, 0), true},
     {"circle_circle_gap", kCircle, at(0, 0), kCircle, at(1.01f, 0), false},
