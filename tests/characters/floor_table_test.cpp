@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 using namespace character_tests;
 using floors::LandingKind;
@@ -124,7 +125,8 @@ TEST_F(FloorLanding, TheEscalatorOutsideLevelsTwoAndThreeKeepsTheLayer) {
 
 TEST_F(FloorLanding, TheEscalatorInLevelTwoDrawsOnFloor03) {
     // A pack with three empty scenes, so level 2 can be the active one.
-    const auto dir = std::filesystem::temp_directory_path() / "dh_characters_escalator";
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("dh_characters_escalator_" + std::to_string(static_cast<long>(::getpid())));
     std::filesystem::create_directories(dir / "scenes");
     for (const char* name : {"map", "one", "two"})
         std::ofstream(dir / "scenes" / (std::string(name) + ".json")) << R"({"objects": []})";
@@ -137,6 +139,7 @@ TEST_F(FloorLanding, TheEscalatorInLevelTwoDrawsOnFloor03) {
     EXPECT_EQ(layerOf(*doll), "Floor03");
     EXPECT_NEAR(posOf(*doll).z, depth(-10, doll->myOrderInLayer), 1e-4);
     EXPECT_EQ(doll->currentLevel, 2) << "released in level 2";
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(FloorLanding, TrolleyPushersSkipTheLowFloorsAndStandHigher) {
