@@ -79,7 +79,10 @@ void Prop_Controller::onFirstFrame() {
     else Props.reset();
 }
 
-void Prop_Controller::onEnable() { PropDrawOrder::add(*this); }
+void Prop_Controller::onEnable() {
+    zAtBandTop_ = false;
+    PropDrawOrder::add(*this);
+}
 void Prop_Controller::onDisable() { PropDrawOrder::remove(*this); }
 void Prop_Controller::onFixedStep() { ++fixedSteps_; }
 
@@ -89,6 +92,7 @@ void Prop_Controller::OnTouchBegan() {
     engine::GameObject& self = gameObject();
     // A bounce still running would pull the prop away from the finger.
     motion_.stop();
+    zAtBandTop_ = false;
     moveStep_.stop();
 
     if (isInteractable)
@@ -220,6 +224,7 @@ void Prop_Controller::OnTouchEnded() {
     isSelected = false;
     if (myAudioSource) myAudioSource->play();
     hasBeenReleased = true;
+    zAtBandTop_ = false;
 
     setDrawLayer(kFallingLayer);
     self.setLocalScale(OriginalScale);
@@ -298,6 +303,7 @@ void Prop_Controller::SetFloorLayer(FloorCollidesWith CollisionMask) {
         p.y = floorVector.y + floorOffset;
         p.z = p.z - std::ceil(p.z) - static_cast<float>(FloorLayer) - 10.0f;
         self.setPosition(p);
+        zAtBandTop_ = false;
         if (FloorLayer == -2 && isFarmAnimal && farmAnimalType == farmAnimal::barn && farmAnimalIsSleeping &&
             AnimalFace)
             AnimalFace->Sleep(true);
@@ -323,15 +329,48 @@ void Prop_Controller::AdjustPropOrderInLayer() {
     boolFlag = false;
 }
 
-void Prop_Controller::ReducePositionInOrderInLayer() {
+// One step back, shared by the operation and the renumbering walk; kept inline
+// so that a walk over thousands of props stays a tight loop.
+inline void Prop_Controller::stepBack(const engine::HandleTable& handles) {
     if (boolFlag) return;
     if (myOrderInLayer > 0) {
         --myOrderInLayer;
-        if (engine::SortingGroup* group = mySortingGroup.get()) group->sortingOrder = myOrderInLayer;
+        if (auto* group = static_cast<engine::SortingGroup*>(handles.resolve(mySortingGroup.handle())))
+            group->sortingOrder = myOrderInLayer;
     }
     if (inContainer || onPlate) return;
-    float z = worldPosition().z;
-    if (z < -10.0f - static_cast<float>(FloorLayer)) setWorldZ(z + 0.01f);
+    if (zAtBandTop_ && zSettledFloor_ == FloorLayer) return;
+    const float z = worldPosition().z;
+    if (z < -10.0f - static_cast<float>(FloorLayer)) {
+        setWorldZ(z + 0.01f);
+    } else if (parentIsProps()) {
+        zAtBandTop_ = true;
+        zSettledFloor_ = FloorLayer;
+    }
+}
+
+void Prop_Controller::ReducePositionInOrderInLayer() { stepBack(engine::HandleTable::instance()); }
+
+void PropDrawOrder::stepAllBack() {
+    // A step changes no membership, so the list can be walked directly. The
+    // walk is bound by memory, not work: each prop, its draw group and its
+    // object are apart on the heap. Fetching them a few props ahead lets those
+    // reads overlap instead of waiting for each in turn.
+    const engine::HandleTable& handles = engine::HandleTable::instance();
+    const std::vector<Prop_Controller*>& list = props();
+    const size_t n = list.size();
+    constexpr size_t kPropsAhead = 16, kPartsAhead = 8;
+    for (size_t i = 0; i < n; ++i) {
+        if (i + kPropsAhead < n) {
+            __builtin_prefetch(&list[i + kPropsAhead]->myOrderInLayer, 1);
+        }
+        if (i + kPartsAhead < n) {
+            const Prop_Controller* near = list[i + kPartsAhead];
+            if (engine::Object* group = handles.resolve(near->mySortingGroup.handle()))
+                __builtin_prefetch(&static_cast<engine::SortingGroup*>(group)->sortingOrder, 1);
+        }
+        list[i]->stepBack(handles);
+    }
 }
 
 // ---------------------------------------------------------------- motion
@@ -353,10 +392,12 @@ engine::Sequence Prop_Controller::MoveProp(engine::Vec3 source, engine::Vec3 tar
     while (engine::time().time < start + overTime) {
         const float t = static_cast<float>((engine::time().time - start) / overTime);
         self.setPosition(source + (target - source) * t);
+        zAtBandTop_ = false;
         if (scaleProp) self.setLocalScale(engine::Vec3(1.0f) + (endScale - engine::Vec3(1.0f)) * t);
         co_await engine::nextFrame();
     }
     self.setPosition(target);
+    zAtBandTop_ = false;
 }
 
 // ---------------------------------------------------------------- contacts
@@ -412,6 +453,7 @@ void Prop_Controller::setWorldZ(float z) {
     }
     cachedPosition_ = p;
     positionStamp_ = self.transformStamp();
+    zAtBandTop_ = false;
 }
 
 void Prop_Controller::describe(engine::Describe<Prop_Controller>& d) {

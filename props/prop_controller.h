@@ -17,6 +17,10 @@
 // callbacks, so a landing among thousands of props stays cheap; the static
 // event OnPropSortingGroupIncrement is still raised for anyone else listening.
 //
+// Other code that moves a loose prop lying at rest should do it through the
+// prop's own operations (or pick it up), since the renumbering remembers which
+// resting props have reached the top of their band.
+//
 // Expected tree (scene data): the root carries this component, a Rigidbody2D
 // (kinematic), a BoxCollider2D trigger on physics layer 17 (LayerProp) and
 // an AudioSource; the root or a child carries the SortingGroup; a child
@@ -64,7 +68,27 @@ public:
     /// renumbered through PropDrawOrder before it is raised.
     static inline engine::Event OnPropSortingGroupIncrement;
 
-    // ---- Fields, in declaration order ("editor": scene data) ----
+    // ---- Fields ("editor": scene data) ----
+    // The ones a renumbering reads and writes come first and together, so that
+    // a walk over thousands of props touches as little memory per prop as it
+    // can; the rest follow in the game's declaration order (which describe() keeps).
+    int myOrderInLayer = 0;                           ///< current draw order
+    int FloorLayer = 0;                               ///< floor number of the floor last entered (-3 to 36)
+    bool boolFlag = false;                            ///< true only while this prop raises the renumbering
+    bool onPlate = false;                             ///< placed on a plate
+    bool inContainer = false;                         ///< placed in a container
+    engine::Ref<engine::SortingGroup> mySortingGroup; ///< found among the children when created
+
+private:
+    /// A loose prop whose depth has reached its band's top on floor zSettledFloor_
+    /// moves no further with renumberings, so the walk skips its transform until
+    /// the prop is handled, moved by its own operations or changes floor.
+    bool zAtBandTop_ = false;
+    int zSettledFloor_ = 0;
+    std::uint64_t positionStamp_ = 0;
+    engine::Vec3 cachedPosition_{0.0f};
+
+public:
     bool propRotates = false;                         ///< editor: take rotationWhenSelected at pick-up
     engine::Vec3 rotationWhenSelected{0.0f};          ///< editor: Euler degrees while held
     int propIsOnLevel = 0;                            ///< level the prop belongs to; set at every pick-up
@@ -83,7 +107,6 @@ public:
     PropData propSavedState;                          ///< saved-state record (not scene data)
     engine::Ref<engine::SpriteRenderer> mySpriteRenderer; ///< editor: the main sprite
     engine::Ref<engine::Rigidbody2D> myRigidbody2D;   ///< editor; the root's own body when unset
-    engine::Ref<engine::SortingGroup> mySortingGroup; ///< found among the children when created
     engine::Ref<engine::ParticleSystem> myParticleSystem; ///< the frying pan's effect, found at pick-up
     engine::Ref<engine::BoxCollider2D> myBoxCollider2D;   ///< its own box collider, found when created
     bool isFarmAnimal = false;                        ///< editor
@@ -113,18 +136,15 @@ public:
     bool isSelected = false;                          ///< between pick-up and drop
     bool collidingWithFloor = false;                  ///< the foot overlaps a floor collider
     engine::Vec3 floorVector{0.0f};                   ///< position of the floor collider last entered
-    int FloorLayer = 0;                               ///< floor number of that collider (-3 to 36)
     FloorCollidesWith FloorCollisionEnum = FloorCollidesWith::Both;
-    int myOrderInLayer = 0;                           ///< current draw order
-    bool boolFlag = false;                            ///< true only while this prop raises the renumbering
     // Hand-off flags and the objects they recorded; the contacts that keep them
     // come with the hand-off rules. The core reads overDoll, cupboardCount,
     // overCD, onPlate, inContainer and inMachine.
     bool overLeftPaw = false, overRightPaw = false, overOpenBin = false, overDollHead = false, overDoll = false,
-         overPlate = false, onPlate = false;
+         overPlate = false;
     int cupboardCount = 0;
-    bool overCD = false, overDollFace = false, overContainer = false, inContainer = false, overMachine = false,
-         inMachine = false, overToilet = false;
+    bool overCD = false, overDollFace = false, overContainer = false, overMachine = false, inMachine = false,
+         overToilet = false;
     engine::Ref<engine::GameObject> leftPaw, rightPaw, bin, dollHead, doll, dollFace, container, plate, machine,
         toilet;
     bool hasBeenReleased = false;                     ///< set at drop; cleared by the landing, which then bounces
@@ -163,6 +183,7 @@ public:
 private:
     friend class PropDrawOrder;
 
+    void stepBack(const engine::HandleTable& handles);
     bool parentIsProps() const;
     void setDrawLayer(std::string_view layer);
     /// The hand-off checks of a drop (bin, toilet, plate, container, machine,
@@ -175,8 +196,6 @@ private:
     engine::SequenceHandle motion_;      ///< the running bounce, stopped at pick-up
     engine::SequenceHandle moveStep_;    ///< the bounce's current MoveProp
     std::size_t drawOrderSlot_ = SIZE_MAX; ///< index in PropDrawOrder while enabled
-    std::uint64_t positionStamp_ = 0;
-    engine::Vec3 cachedPosition_{0.0f};
     std::uint64_t fixedSteps_ = 0;       ///< counts physics steps, so edge pushes happen once per step
     std::uint64_t leftEdgeStep_ = 0, rightEdgeStep_ = 0;
 };

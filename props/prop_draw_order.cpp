@@ -24,7 +24,4 @@ void PropDrawOrder::remove(Prop_Controller& prop) {
     prop.drawOrderSlot_ = SIZE_MAX;
 }
 
-void PropDrawOrder::stepAllBack() {
-    // A step changes no membership, so the list can be walked directly.
-    for (Prop_Controller* p : props()) p->ReducePositionInOrderInLayer();
-}
+// stepAllBack lives beside the prop's step back (prop_controller.cpp), so the walk inlines it.
