@@ -49,6 +49,20 @@ TEST_F(DrawOrder, OrderZeroStaysZeroAndTheBandTopIsNeverPassed) {
     EXPECT_NEAR(posOf(*a).z, -13.0f, 1e-4f);
 }
 
+TEST_F(DrawOrder, APropThatReachedItsBandTopStepsBackInDepthAgainOnceItLandsLower) {
+    Prop_Controller* a = addProp("A", {0, 2, 0});
+    Prop_Controller* b = addProp("B", {2, 2, 0});
+    frames(1);
+    landWithCount(*a, 0, 0);
+    landWithCount(*b, 2, 0); // A is at the top of its band and stays there
+    EXPECT_NEAR(posOf(*a).z, -13.0f, 1e-4f);
+    landWithCount(*a, 0, 50); // A lands again, half a band lower
+    EXPECT_NEAR(posOf(*a).z, -13.5f, 1e-4f);
+    landWithCount(*b, 2, 50);
+    EXPECT_NEAR(posOf(*a).z, -13.49f, 1e-4f);
+    EXPECT_EQ(orderOf(*a), 49);
+}
+
 TEST_F(DrawOrder, DisabledPropsAndPropsInContainersOrOnPlatesKeepTheirDepth) {
     Prop_Controller* hidden = addProp("Hidden", {0, 2, 0});
     Prop_Controller* inBox = addProp("InBox", {1, 2, 0});
