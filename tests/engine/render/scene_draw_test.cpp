@@ -217,12 +217,20 @@ TEST_F(RenderScene, SpritesOffScreenAddNoQuads) {
 
 TEST_F(RenderScene, OverlayDrawsOverTheSceneWithoutPhysics) {
     load(kScene);
+    obj("Ball")->addComponent<engine::CircleCollider2D>()->radius = 0.3f;
+    auto* box = obj("Held")->addComponent<engine::BoxCollider2D>();
+    box->size = {0.6f, 0.6f};
+    box->isTrigger = true;
     engine::SoftwareBackend plain(160, 120), overlaid(160, 120);
     render().drawTo(plain);
     render().setOverlayVisible(true);
     render().setHoverPoint(glm::vec2{110, 66}); // over the held ball, from the bottom-left
     render().drawTo(overlaid);
+    overlaid.savePng((fs::path(DH_BINARY_DIR) / "render_overlay_actual.png").string()); // to look at by eye
     engine::Image a = plain.snapshot(), b = overlaid.snapshot();
+    // The trigger's outline (cyan) runs along the bottom of the held ball's box, y = 54 + 13.5.
+    EXPECT_GT(b.at(110, 67)[2], 200);
+    EXPECT_LT(b.at(110, 67)[0], 120);
     // The panel at the top-left darkens the wall; the scene elsewhere is untouched.
     EXPECT_LT(b.at(25, 20)[0], a.at(25, 20)[0]);
     EXPECT_EQ(std::vector<uint8_t>(b.at(0, 110), b.at(0, 110) + 4), std::vector<uint8_t>(a.at(0, 110), a.at(0, 110) + 4));
