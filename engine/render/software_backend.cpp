@@ -235,6 +235,8 @@ void SoftwareBackend::drawQuad(const TexturedQuad& q, const Texture& tex, int ro
     float clipLo = std::max(0.0f, minX), clipHi = std::min(float(width_), maxX);
     if (y0 >= y1 || !(clipLo < clipHi)) return;
 
+    // 16.16 texel coordinates cover images up to 32767 texels a side.
+    if (tex.width > 32767 || tex.height > 32767) return;
     const float W = float(tex.width), H = float(tex.height);
     glm::vec2 eu = (q.topRight - q.topLeft) / W, ev = (q.bottomLeft - q.topLeft) / H;
     float det = eu.x * ev.y - eu.y * ev.x;
