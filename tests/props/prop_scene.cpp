@@ -22,7 +22,7 @@ void PropTest::SetUp() {
     engine::PackSettings s;
     s.name = "props";
     s.tags = {"RightEdge", "LeftEdge", "DollArm", "Hat", "Accessory", "Perfume", "Trolley", "DeliveryBox",
-              "PizzaBox", "GroceryBag", "ShopCounter", "Unpurchased", "SleepArea", "Costume", "Food"};
+              "PizzaBox", "GroceryBag", "ShopCounter", "Unpurchased", "SleepArea", "Costume", "Food", "MainCamera"};
     s.drawLayers = {"Background", "HiddenShelves03", "HiddenShelves02", "Shelves00", "Shelves"};
     for (int n = 1; n <= 36; ++n) s.drawLayers.push_back(std::string(floors::floorLayerName(n)));
     s.drawLayers.insert(s.drawLayers.end(), {"Characters", "Props", "Selected"});
@@ -32,6 +32,9 @@ void PropTest::SetUp() {
     s.physicsLayers[15] = "LayerPaw";
     s.physicsLayers[17] = "LayerProp";
     s.physicsLayers[18] = "PropFoot";
+    s.physicsLayers[21] = "LayerPanSurface";
+    for (auto& row : s.layerMatrix) row = ~0u;
+    s.queryIgnoredLayers = 1u << 18; // a finger never picks a foot
     game->usePack(engine::Pack::fromSettings(s));
     propsParent = one(R"({"name": "PersistProps", "components": [{"type": "PERSIST_PROPS"}]})");
 }
@@ -58,10 +61,10 @@ Prop_Controller* PropTest::addProp(const std::string& name, engine::Vec3 at, con
                        fields + R"(},
                        {"type": "Rigidbody2D", "bodyType": "Kinematic"},
                        {"type": "BoxCollider2D", "size": [0.6, 0.6], "isTrigger": true},
-                       {"type": "AudioSource"}],
+                       {"type": "AudioSource"},
+                       {"type": "SortingGroup", "sortingLayerName": "Floor01"}],
         "children": [
-          {"name": "Art", "components": [{"type": "SortingGroup", "sortingLayerName": "Floor01"},
-                                         {"type": "SpriteRenderer", "sortingLayerName": "Floor01"}]},
+          {"name": "Art", "components": [{"type": "SpriteRenderer", "sortingLayerName": "Floor01"}]},
           {"name": "Foot", "layer": "PropFoot", "position": [0, -0.3],
            "components": [{"type": "Prop_Foot"}, {"type": "BoxCollider2D", "size": [0.4, 0.1], "isTrigger": true}]})" +
                        children + "]}";
