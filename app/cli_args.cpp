@@ -1,5 +1,6 @@
 #include "app/cli_args.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace app {
@@ -66,6 +67,28 @@ std::vector<std::string> CliArgs::unknown(const std::set<std::string>& known) co
     for (auto& [k, v] : options_)
         if (!known.count(k)) out.push_back("--" + k);
     return out;
+}
+
+Command::Command(int argc, char** argv, const char* help, const std::set<std::string>& flags,
+                 const std::set<std::string>& known)
+    : args(argc, argv, 2, flags), help_(help), known_(known) {
+    known_.insert("help");
+}
+
+std::optional<int> Command::stopEarly() {
+    if (args.has("help")) {
+        std::fputs(help_, stdout);
+        return 0;
+    }
+    if (!args.ok()) return fail(args.error());
+    if (auto unknown = args.unknown(known_); !unknown.empty()) return fail("unknown option " + unknown.front());
+    return std::nullopt;
+}
+
+int Command::fail(const std::string& why) const {
+    std::fputs(help_, stderr);
+    std::fprintf(stderr, "\n%s\n", why.c_str());
+    return 2;
 }
 
 } // namespace app

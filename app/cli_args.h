@@ -31,4 +31,20 @@ private:
     std::string error_;
 };
 
+/// What every sub-command shares: its help text, --help, unknown options and usage errors.
+class Command {
+public:
+    Command(int argc, char** argv, const char* help, const std::set<std::string>& flags,
+            const std::set<std::string>& known);
+    CliArgs args;
+    /// The exit code when the command must stop before it runs: 0 after --help, 2 after a bad option.
+    std::optional<int> stopEarly();
+    /// Prints the help and the reason to standard error; returns the usage-error exit code 2.
+    int fail(const std::string& why) const;
+
+private:
+    const char* help_;
+    std::set<std::string> known_;
+};
+
 } // namespace app

@@ -29,25 +29,16 @@ const std::set<std::string> kKnown = {"help", "fullscreen", "scene", "size", "re
 } // namespace
 
 int playCommand(int argc, char** argv) {
-    CliArgs args(argc, argv, 2, kFlags);
-    if (args.has("help")) {
-        std::fputs(kHelp, stdout);
-        return 0;
-    }
-    auto fail = [&](const std::string& why) {
-        std::fputs(kHelp, stderr);
-        std::fprintf(stderr, "\n%s\n", why.c_str());
-        return 2;
-    };
-    if (auto unknown = args.unknown(kKnown); !unknown.empty()) return fail("unknown option " + unknown.front());
-    if (args.positional().size() > 1) return fail("play takes at most one PACK");
+    Command cmd(argc, argv, kHelp, kFlags, kKnown);
+    if (auto code = cmd.stopEarly()) return *code;
+    if (cmd.args.positional().size() > 1) return cmd.fail("play takes at most one PACK");
     engine::WindowOptions window;
-    args.size("size", window.width, window.height);
-    auto scene = args.number("scene");
-    auto seed = args.number("seed");
-    if (!args.ok()) return fail(args.error());
-    window.fullscreen = args.has("fullscreen");
-    window.recordPath = args.value("record").value_or("");
+    cmd.args.size("size", window.width, window.height);
+    auto scene = cmd.args.number("scene");
+    auto seed = cmd.args.number("seed");
+    if (!cmd.args.ok()) return cmd.fail(cmd.args.error());
+    window.fullscreen = cmd.args.has("fullscreen");
+    window.recordPath = cmd.args.value("record").value_or("");
 
     std::string why;
     if (!engine::windowAvailable(why)) {
@@ -61,10 +52,10 @@ int playCommand(int argc, char** argv) {
     options.displayHeight = window.height;
     options.seed = static_cast<uint64_t>(seed.value_or(1));
     SessionOptions session;
-    session.pack = args.positional().empty() ? "town" : args.positional()[0];
+    session.pack = cmd.args.positional().empty() ? "town" : cmd.args.positional()[0];
     session.scene = static_cast<int>(scene.value_or(0));
-    session.logFile = args.value("log").value_or("");
-    session.usageLog = args.value("usage-log").value_or("");
+    session.logFile = cmd.args.value("log").value_or("");
+    session.usageLog = cmd.args.value("usage-log").value_or("");
 
     engine::Game game(options);
     if (!startSession(game, session, 1.0 / 60.0)) return 1;

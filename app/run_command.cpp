@@ -47,46 +47,37 @@ bool screenshot(engine::Game& game, const std::string& path) {
 } // namespace
 
 int runCommand(int argc, char** argv) {
-    CliArgs args(argc, argv, 2, kFlags);
-    if (args.has("help")) {
-        std::fputs(kHelp, stdout);
-        return 0;
-    }
-    auto fail = [&](const std::string& why) {
-        std::fputs(kHelp, stderr);
-        std::fprintf(stderr, "\n%s\n", why.c_str());
-        return 2;
-    };
-    if (auto unknown = args.unknown(kKnown); !unknown.empty()) return fail("unknown option " + unknown.front());
-    if (args.positional().size() != 1) return fail("run needs exactly one PACK");
-    if (!args.has("headless")) return fail("run is headless only (--headless); `dollhouse play` opens a window");
-    auto seconds = args.number("seconds");
-    auto seed = args.number("seed");
-    auto scene = args.number("scene");
-    auto frameTime = args.number("frame-time");
+    Command cmd(argc, argv, kHelp, kFlags, kKnown);
+    if (auto code = cmd.stopEarly()) return *code;
+    if (cmd.args.positional().size() != 1) return cmd.fail("run needs exactly one PACK");
+    if (!cmd.args.has("headless")) return cmd.fail("run is headless only (--headless); `dollhouse play` opens a window");
+    auto seconds = cmd.args.number("seconds");
+    auto seed = cmd.args.number("seed");
+    auto scene = cmd.args.number("scene");
+    auto frameTime = cmd.args.number("frame-time");
     engine::GameOptions options;
-    args.size("size", options.displayWidth, options.displayHeight);
-    if (!args.ok()) return fail(args.error());
-    auto at = args.number("at");
-    if (!args.ok()) return fail(args.error());
-    auto script = args.value("script");
-    if (!script && (!seconds || *seconds < 0)) return fail("--seconds S (not negative) or --script FILE is required");
-    if (script && at) return fail("--at does not go with --script; put a screenshot line in the script");
-    if (at && (*at < 0 || !args.has("screenshot"))) return fail("--at SECONDS needs --screenshot and may not be negative");
+    cmd.args.size("size", options.displayWidth, options.displayHeight);
+    if (!cmd.args.ok()) return cmd.fail(cmd.args.error());
+    auto at = cmd.args.number("at");
+    if (!cmd.args.ok()) return cmd.fail(cmd.args.error());
+    auto script = cmd.args.value("script");
+    if (!script && (!seconds || *seconds < 0)) return cmd.fail("--seconds S (not negative) or --script FILE is required");
+    if (script && at) return cmd.fail("--at does not go with --script; put a screenshot line in the script");
+    if (at && (*at < 0 || !cmd.args.has("screenshot"))) return cmd.fail("--at SECONDS needs --screenshot and may not be negative");
     double dt = frameTime.value_or(1.0 / 60.0);
-    if (dt <= 0 || dt > 1) return fail("--frame-time must be above 0 and at most 1");
+    if (dt <= 0 || dt > 1) return cmd.fail("--frame-time must be above 0 and at most 1");
     options.headless = true;
     options.seed = static_cast<uint64_t>(seed.value_or(1));
 
     SessionOptions session;
-    session.pack = args.positional()[0];
+    session.pack = cmd.args.positional()[0];
     session.scene = static_cast<int>(scene.value_or(0));
-    session.logFile = args.value("log").value_or("");
-    session.usageLog = args.value("usage-log").value_or("");
+    session.logFile = cmd.args.value("log").value_or("");
+    session.usageLog = cmd.args.value("usage-log").value_or("");
 
     engine::Game game(options);
     if (!startSession(game, session, dt)) return 1;
-    if (args.has("overlay"))
+    if (cmd.args.has("overlay"))
         if (auto* render = game.service<engine::RenderService>()) render->setOverlayVisible(true);
     const double start = game.time().unscaledTime;
     if (script) {
@@ -99,12 +90,12 @@ int runCommand(int argc, char** argv) {
     const double total = seconds.value_or(0);
     if (at) {
         game.runFor(std::max(0.0, *at - (game.time().unscaledTime - start)), dt);
-        if (!screenshot(game, *args.value("screenshot"))) return 1;
+        if (!screenshot(game, *cmd.args.value("screenshot"))) return 1;
     }
     game.runFor(std::max(0.0, total - (game.time().unscaledTime - start)), dt);
-    if (!at && args.has("screenshot") && !screenshot(game, *args.value("screenshot"))) return 1;
+    if (!at && cmd.args.has("screenshot") && !screenshot(game, *cmd.args.value("screenshot"))) return 1;
 
-    if (auto dump = args.value("dump")) {
+    if (auto dump = cmd.args.value("dump")) {
         std::ofstream out(*dump);
         if (!out) {
             std::fprintf(stderr, "cannot write the dump '%s'\n", dump->c_str());

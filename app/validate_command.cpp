@@ -17,20 +17,13 @@ Exits with 0 when the pack is clean and 1 otherwise.
 }
 
 int validateCommand(int argc, char** argv) {
-    CliArgs args(argc, argv, 2, {"help"});
-    if (args.has("help")) {
-        std::fputs(kHelp, stdout);
-        return 0;
-    }
-    if (!args.ok() || args.positional().size() != 1 || !args.unknown({"help"}).empty()) {
-        std::fputs(kHelp, stderr);
-        if (!args.ok()) std::fprintf(stderr, "%s\n", args.error().c_str());
-        return 2;
-    }
+    Command cmd(argc, argv, kHelp, {}, {});
+    if (auto code = cmd.stopEarly()) return *code;
+    if (cmd.args.positional().size() != 1) return cmd.fail("validate needs exactly one PACK");
     engine::Log::setEcho(false);
     engine::Game game;
     engine::ContentErrors errors;
-    const std::string& packName = args.positional()[0];
+    const std::string& packName = cmd.args.positional()[0];
     auto pack = engine::Pack::load(packName, errors);
     int scenes = 0;
     if (pack) {

@@ -36,27 +36,18 @@ constexpr double kFrame = 1.0 / 60.0;
 } // namespace
 
 int soakCommand(int argc, char** argv) {
-    CliArgs args(argc, argv, 2, {"help"});
-    if (args.has("help")) {
-        std::fputs(kHelp, stdout);
-        return 0;
-    }
-    auto fail = [&](const std::string& why) {
-        std::fputs(kHelp, stderr);
-        std::fprintf(stderr, "\n%s\n", why.c_str());
-        return 2;
-    };
-    if (auto unknown = args.unknown(kKnown); !unknown.empty()) return fail("unknown option " + unknown.front());
-    if (args.positional().size() != 1) return fail("soak needs exactly one PACK");
-    double seconds = args.number("seconds").value_or(60);
-    auto seedArg = args.number("seed");
-    int fingers = static_cast<int>(args.number("fingers").value_or(5));
-    if (!args.ok()) return fail(args.error());
-    if (seconds <= 0) return fail("--seconds must be above 0");
-    if (fingers < 1 || fingers > 10) return fail("--fingers must be from 1 to 10");
+    Command cmd(argc, argv, kHelp, {}, kKnown);
+    if (auto code = cmd.stopEarly()) return *code;
+    if (cmd.args.positional().size() != 1) return cmd.fail("soak needs exactly one PACK");
+    double seconds = cmd.args.number("seconds").value_or(60);
+    auto seedArg = cmd.args.number("seed");
+    int fingers = static_cast<int>(cmd.args.number("fingers").value_or(5));
+    if (!cmd.args.ok()) return cmd.fail(cmd.args.error());
+    if (seconds <= 0) return cmd.fail("--seconds must be above 0");
+    if (fingers < 1 || fingers > 10) return cmd.fail("--fingers must be from 1 to 10");
     const uint64_t seed = static_cast<uint64_t>(seedArg.value_or(1));
-    const std::string out = args.value("out").value_or(".");
-    const std::string pack = args.positional()[0];
+    const std::string out = cmd.args.value("out").value_or(".");
+    const std::string pack = cmd.args.positional()[0];
 
     engine::Log::setEcho(false);
     engine::ContentErrors errors;

@@ -23,8 +23,11 @@ Game::Game(GameOptions options)
 
 Game::~Game() {
     current_ = this;
-    // Everything goes, persistent objects included, with their callbacks.
-    for (GameObject* r : std::vector<GameObject*>(roots_)) destroyNow(r);
+    // Everything goes, persistent objects included, with their callbacks. A callback
+    // may move an object to the top level on the way, so go on until none is left.
+    for (size_t guard = 0; !roots_.empty() && guard < 1000000; ++guard) destroyNow(roots_.front());
+    pendingDestroyObjects_.clear();
+    pendingDestroyComponents_.clear();
     scheduler_.reset();
     services_.clear();
     current_ = nullptr;

@@ -115,3 +115,27 @@ TEST_F(CopyAndRefs, DumpShowsEveryDeclaredField) {
 }
 
 } // namespace
+
+namespace {
+
+// Moves its object to the top level when it is disabled, as a character leaving a drawer does.
+class Unparents : public engine::Component {
+    DH_COMPONENT(Unparents, engine::Component)
+public:
+    void onDisable() override { gameObject().setParent(nullptr); }
+};
+
+TEST(GameTeardown, ObjectsMovedToTheTopLevelDuringTeardownAreDestroyedToo) {
+    engine::Log::setEcho(false);
+    engine::Ref<engine::GameObject> moved;
+    {
+        engine::Game game;
+        auto* drawer = game.createObject("Drawer");
+        auto* doll = game.createObject("Doll", drawer);
+        doll->addComponent<Unparents>();
+        moved = doll;
+    }
+    EXPECT_FALSE(moved) << "the object that left its parent during teardown was destroyed as well";
+}
+
+} // namespace
