@@ -4,9 +4,10 @@
 // are those on its object and its descendants down to the next body); one
 // with no body there is a lone static collider, met only by simulated bodies.
 //
-// The shape follows the object's world position, z rotation and scale, and
-// its fields and the object's layer are read before every physics step, so
-// game code simply sets them. `enabled` is the component's enabled flag.
+// The shape follows the object's world position, z rotation and scale (a
+// mirrored object - negative scale, or turned round about y - mirrors its
+// offset), and its fields and the object's layer are read before every physics
+// step, so game code simply sets them. `enabled` is the component's enabled flag.
 #include "engine/core/component.h"
 #include "engine/core/types.h"
 #include "engine/physics/physics_types.h"

@@ -16,13 +16,17 @@ namespace {
 std::uint64_t packHandle(Handle h) { return (std::uint64_t(h.generation) << 32) | h.index; }
 Handle unpackHandle(std::uint64_t v) { return {std::uint32_t(v), std::uint32_t(v >> 32)}; }
 
+// The object's world transform seen in the xy plane: where its x and y axes
+// land. A mirror (a negative scale, or a half turn about y as characters turn
+// round) shows as a negative y scale, so offsets land on the mirrored side.
 Pose2D poseOf(const GameObject& o) {
-    const Vec3 p = o.position();
-    const Vec3 s = o.lossyScale();
-    // The z rotation is the heading of the rotated x axis; side-on scenes
-    // rotate about z only, and flips go through the scale.
-    const Vec3 x = o.rotation() * Vec3(1.0f, 0.0f, 0.0f);
-    return {{p.x, p.y}, std::atan2(x.y, x.x), {s.x, s.y}};
+    const glm::mat4& m = o.localToWorld();
+    const Vec2 x(m[0][0], m[0][1]);
+    const Vec2 y(m[1][0], m[1][1]);
+    const float det = x.x * y.y - x.y * y.x;
+    const float sx = glm::length(x);
+    const float sy = glm::length(y);
+    return {{m[3][0], m[3][1]}, std::atan2(x.y, x.x), {sx, det < 0.0f ? -sy : sy}};
 }
 
 Physics::DrawRankHook& rankHook() {

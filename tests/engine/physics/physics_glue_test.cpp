@@ -161,6 +161,26 @@ TEST_F(PhysicsGlue, PosesFollowTransformsRotationAndScale) {
     EXPECT_EQ(step(), (Log{"Trigger begin Stick", "Stick begin Trigger"}));
 }
 
+// Turning round (a half turn about y, or a negative x scale) mirrors the
+// offset to the other side, in the object's own frame.
+TEST_F(PhysicsGlue, MirroredObjectsMirrorTheirOffsets) {
+    GameObject* right = object("Right", {1.5f, 0.5f});
+    box(right, {1, 1}, true);
+    GameObject* left = object("Left", {-1.5f, 0.5f});
+    box(left, {1, 1}, true);
+    GameObject* doll = object("Doll", {0, 0});
+    body(doll);
+    box(doll, {0.4f, 0.4f})->offset = {1.5f, 0.5f};
+    EXPECT_EQ(step(), (Log{"Right begin Doll", "Doll begin Right"}));
+    doll->setLocalRotation(fromEulerDegrees({0, 180, 0}));
+    EXPECT_EQ(step(), (Log{"Right end Doll", "Doll end Right", "Left begin Doll", "Doll begin Left"}));
+    doll->setLocalRotation(Quat(1, 0, 0, 0));
+    doll->setLocalScale({1, -1, 1}); // upside down: the offset goes below, touching neither
+    EXPECT_EQ(step(), (Log{"Left end Doll", "Doll end Left"}));
+    doll->setLocalScale({-1, 1, 1});
+    EXPECT_EQ(step(), (Log{"Left begin Doll", "Doll begin Left"}));
+}
+
 TEST_F(PhysicsGlue, BodiesOwnTheirSubtreeDownToTheNextBody) {
     GameObject* root = object("Root", {0, 0});
     auto* rootBody = body(root);
