@@ -126,7 +126,7 @@ void Animator::onUpdate() {
     std::shared_ptr<const AnimController> keep = controllerCopy_;
     apply();
     for (const AnimEvent* e : fired) {
-        // An event may deactivate the object or disable this animator; the rest then wait.
+        // An event may deactivate the object or disable this animator; the rest of this frame's are dropped.
         if (!isActiveAndEnabled()) break;
         callOperation(gameObject(), e->operation, e->argument);
     }
