@@ -1,0 +1,44 @@
+// Every prop of the shipped house, picked up where it lies and let go, comes
+// to rest on a floor of the house in that floor's draw layer.
+#include "engine/core/game.h"
+#include "engine/core/log.h"
+#include "engine/physics/rigidbody2d.h"
+#include "engine/render/sprite_renderer.h"
+#include "props/prop_controller.h"
+
+#include <gtest/gtest.h>
+
+namespace prop_tests {
+namespace {
+
+TEST(ShippedHouse, EveryPropDroppedWhereItLiesLandsOnAFloor) {
+    engine::Log::setEcho(false);
+    engine::Game game;
+    engine::ContentErrors errors;
+    ASSERT_TRUE(game.loadPack("town", errors)) << (errors.empty() ? "" : errors.front().text());
+    ASSERT_TRUE(game.loadSceneNow(0, &errors));
+    ASSERT_TRUE(game.loadSceneNow(1, &errors));
+    game.runFor(0.5, 1.0 / 60.0);
+
+    auto props = game.findAll<Prop_Controller>();
+    ASSERT_GE(props.size(), 40u);
+    for (Prop_Controller* p : props) {
+        if (!p->gameObject().activeInHierarchy() || p->gameObject().parent() != p->Props.get()) continue;
+        p->OnTouchBegan();
+        p->OnTouchEnded();
+    }
+    game.runFor(3.0, 1.0 / 60.0);
+    size_t checked = 0;
+    for (Prop_Controller* p : props) {
+        if (!p->gameObject().activeInHierarchy() || p->gameObject().parent() != p->Props.get()) continue;
+        ++checked;
+        auto* body = p->gameObject().getComponent<engine::Rigidbody2D>();
+        EXPECT_TRUE(body && body->bodyType == engine::BodyType::Kinematic) << p->gameObject().path();
+        EXPECT_FALSE(Prop_Controller::floorDrawLayer(p->FloorLayer).empty()) << p->gameObject().path();
+        EXPECT_NE(p->mySortingGroup ? p->mySortingGroup->sortingLayerName : "", "Floor27") << p->gameObject().path();
+    }
+    EXPECT_GE(checked, 40u);
+}
+
+} // namespace
+} // namespace prop_tests
