@@ -56,7 +56,9 @@ public:
     /// The character drawer is open; written only by the camera controller.
     bool drawerOpen = false;
 
-    // Bounds of held characters and props, world units (scene data, except yScreenMin).
+    // Bounds of held characters and props in world units (scene data, except
+    // yScreenMin). They do not move with the camera, so the x bounds span the
+    // whole scene, not one screen.
     float xScreenMin = -10.0f;
     float xScreenMax = 10.0f;
     float yScreenMax = 6.0f;

@@ -1,7 +1,7 @@
 #pragma once
 // PERSIST_PROPS: the run-long list of every prop of the game and the
-// templates a few fixtures create props from. Its objects are the parent of
-// loose props (the prop core puts them here), so they persist with it.
+// templates a few fixtures create props from. Its scene object is the parent
+// of loose props (the prop core puts them there), so they persist with it.
 //
 // Only the list and the singleton live here for now; showing and hiding the
 // props of each level after a scene load is added with the cross-scene
