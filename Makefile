@@ -1,5 +1,7 @@
 # The user interface of the project: every target does its own set-up.
 SECONDS ?= 60
+SOAK_SECONDS ?= 240
+SEED ?= 1
 PACK ?= town
 JOBS ?= $(shell nproc)
 
@@ -30,6 +32,12 @@ fuzz:
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS) --target fuzz_scene_loader
 	@bash scripts/fuzz.sh $(SECONDS)
+
+soak: asan
+	@for pack in content/*/pack.json; do \
+	  name=$$(basename $$(dirname $$pack)); \
+	  build/asan/dollhouse soak $$name --seconds $(SOAK_SECONDS) --seed $(SEED) --out build/asan || exit 1; \
+	done
 
 clean:
 	rm -rf build
