@@ -33,7 +33,9 @@ void narrowLimitsForAspect(float a, float left4x3, float right4x3, float& left, 
 
 void Input_Controller::onCreate() {
     if (Camera_Controller* camera = Camera_Controller::instance.get()) camera->UIManager = this;
-    else engine::log("Input_Controller: no Camera_Controller exists yet, the drawer state will not reach the drag controller");
+    else
+        engine::log("Input_Controller on " + gameObject().path() +
+                    ": no Camera_Controller exists yet, so the drawer state will not reach it");
     // The finger tables are fixed arrays, allocated with the component.
     CalculateEdgeBoundaries();
 }
@@ -60,7 +62,8 @@ void Input_Controller::onUpdate() {
             // A touch that began on the screen's interface holds the rest of the
             // list back until the next frame. A lift has no next frame, so it is
             // still handled: otherwise its object would stay held for good.
-            if (touch.phase == engine::TouchPhase::Ended) ended(finger);
+            if (touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Cancelled)
+                ended(finger, touch.phase == engine::TouchPhase::Cancelled);
             continue;
         }
         switch (touch.phase) {
@@ -76,9 +79,10 @@ void Input_Controller::onUpdate() {
             dragged(touch, finger);
             break;
         case engine::TouchPhase::Ended:
-            ended(finger);
+            ended(finger, false);
             break;
         case engine::TouchPhase::Cancelled:
+            ended(finger, true);
             break;
         }
     }
@@ -153,7 +157,7 @@ void Input_Controller::dragged(const engine::Touch& touch, int finger) {
     }
 }
 
-void Input_Controller::ended(int finger) {
+void Input_Controller::ended(int finger, bool cancelled) {
     engine::GameObject* held = bindings[finger].get();
     bindings[finger].reset();
     if (!held) return;
@@ -169,6 +173,7 @@ void Input_Controller::ended(int finger) {
             if (auto* food = held->getComponentInChildren<Prop_Food>()) food->OnTouchEnded();
         break;
     case LayerTappable:
+        if (cancelled) break; // the player did not lift the finger: no tap
         if (auto* tap = held->getComponent<Tap_Controller>()) tap->OnTap();
         break;
     default:

@@ -18,8 +18,9 @@
 // listed after it until the next frame; lifts among them are still handled,
 // since a lifted finger has no next frame and its object would stay held.
 //
-// A cancelled touch is left alone: no release call, and the finger's slot
-// keeps its object until the same finger id binds something else.
+// A touch the platform cancels (a system gesture, the window losing focus)
+// lets go of its character or prop as a lift would, so nothing is left
+// hanging in its held state; a fixture is not tapped by it.
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/types.h"
@@ -87,7 +88,7 @@ public:
 private:
     void began(const engine::Touch& touch, int finger);
     void dragged(const engine::Touch& touch, int finger);
-    void ended(int finger);
+    void ended(int finger, bool cancelled);
 
     /// The bound object's character or prop component, looked up once per binding
     /// (when its layer first asks for it) so that a drag step does no search.

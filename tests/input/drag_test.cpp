@@ -203,6 +203,18 @@ TEST_F(Drag, ADestroyedHeldObjectLeavesAnEmptySlot) {
     EXPECT_NEAR(cameraPos().x, 0.0f, 1e-6f);
 }
 
+TEST_F(Drag, ACancelledFingerLetsGoOfItsCharacter) {
+    build(scene({kPanSurface, doll("Anna", {0, 0})}));
+    down(0, {0.0f, 0.0f});
+    step();
+    move(0, {2.0f, 1.0f});
+    step();
+    engine::Input::cancelAll(); // the window lost focus
+    step();
+    EXPECT_FALSE(dollOf(obj("Anna")).isSelected) << "not left hanging in its held state";
+    EXPECT_EQ(input().bindings[0].get(), nullptr);
+}
+
 // Pan limits: the 4:3 limits -4 and 6 narrow on wider displays.
 struct PanCase {
     glm::ivec2 display;
