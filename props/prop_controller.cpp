@@ -81,9 +81,11 @@ void Prop_Controller::onFirstFrame() {
 
 void Prop_Controller::onEnable() {
     zAtBandTop_ = false;
-    PropDrawOrder::add(*this);
+    if (PropDrawOrder* order = PropDrawOrder::of(*this)) order->add(*this);
 }
-void Prop_Controller::onDisable() { PropDrawOrder::remove(*this); }
+void Prop_Controller::onDisable() {
+    if (PropDrawOrder* order = PropDrawOrder::of(*this)) order->remove(*this);
+}
 void Prop_Controller::onFixedStep() { ++fixedSteps_; }
 
 // ---------------------------------------------------------------- pick-up
@@ -324,7 +326,7 @@ void Prop_Controller::AdjustPropOrderInLayer() {
     setWorldZ(std::floor(p.z) - static_cast<float>(myOrderInLayer) / 100.0f);
 
     boolFlag = true;
-    PropDrawOrder::stepAllBack();
+    if (PropDrawOrder* order = PropDrawOrder::of(*this)) order->stepAllBack();
     OnPropSortingGroupIncrement.raise();
     boolFlag = false;
 }
@@ -357,7 +359,7 @@ void PropDrawOrder::stepAllBack() {
     // object are apart on the heap. Fetching them a few props ahead lets those
     // reads overlap instead of waiting for each in turn.
     const engine::HandleTable& handles = engine::HandleTable::instance();
-    const std::vector<Prop_Controller*>& list = props();
+    const std::vector<Prop_Controller*>& list = props_;
     const size_t n = list.size();
     constexpr size_t kPropsAhead = 16, kPartsAhead = 8;
     for (size_t i = 0; i < n; ++i) {
@@ -439,12 +441,12 @@ void Prop_Controller::setWorldZ(float z) {
     p.z = z;
     if (engine::GameObject* parent = self.parent()) {
         // Most props share one parent: its inverse is worked out once per change of that parent.
-        static const engine::GameObject* lastParent = nullptr;
+        static engine::Handle lastParent;
         static std::uint64_t lastParentStamp = 0;
         static glm::mat4 inverse{1.0f};
-        if (parent != lastParent || parent->transformStamp() != lastParentStamp) {
+        if (parent->handle() != lastParent || parent->transformStamp() != lastParentStamp) {
             inverse = glm::inverse(parent->localToWorld());
-            lastParent = parent;
+            lastParent = parent->handle();
             lastParentStamp = parent->transformStamp();
         }
         self.setLocalPosition(engine::Vec3(inverse * glm::vec4(p, 1.0f)));

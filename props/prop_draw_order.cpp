@@ -1,26 +1,28 @@
 #include "props/prop_draw_order.h"
 
+#include "engine/core/game.h"
 #include "props/prop_controller.h"
 
-std::vector<Prop_Controller*>& PropDrawOrder::props() {
-    static std::vector<Prop_Controller*> list;
-    return list;
+DH_REGISTER_SERVICE(PropDrawOrder, 70);
+
+PropDrawOrder* PropDrawOrder::of(const Prop_Controller& prop) {
+    engine::Game* game = prop.gameObject().game();
+    return game ? game->service<PropDrawOrder>() : nullptr;
 }
 
 void PropDrawOrder::add(Prop_Controller& prop) {
     if (prop.drawOrderSlot_ != SIZE_MAX) return;
-    prop.drawOrderSlot_ = props().size();
-    props().push_back(&prop);
+    prop.drawOrderSlot_ = props_.size();
+    props_.push_back(&prop);
 }
 
 void PropDrawOrder::remove(Prop_Controller& prop) {
-    auto& list = props();
     size_t slot = prop.drawOrderSlot_;
-    if (slot == SIZE_MAX || slot >= list.size() || list[slot] != &prop) return;
+    if (slot == SIZE_MAX || slot >= props_.size() || props_[slot] != &prop) return;
     // Order in the list does not matter: each prop's step is independent of the others.
-    list[slot] = list.back();
-    list[slot]->drawOrderSlot_ = slot;
-    list.pop_back();
+    props_[slot] = props_.back();
+    props_[slot]->drawOrderSlot_ = slot;
+    props_.pop_back();
     prop.drawOrderSlot_ = SIZE_MAX;
 }
 

@@ -93,15 +93,33 @@ TEST_F(DrawOrder, ManyLandingsKeepTheRelativeOrderOfEveryProp) {
     }
 }
 
-TEST_F(DrawOrder, OnlyEnabledPropsTakePartAndAGoneGameLeavesNone) {
-    const size_t before = PropDrawOrder::count();
+TEST_F(DrawOrder, OnlyEnabledPropsOfThisGameTakePart) {
+    PropDrawOrder& order = *game->service<PropDrawOrder>();
+    const size_t before = order.count();
     Prop_Controller* a = addProp("A", {0, 2, 0});
-    addProp("B", {1, 2, 0});
-    EXPECT_EQ(PropDrawOrder::count(), before + 2);
+    Prop_Controller* b = addProp("B", {1, 2, 0});
+    EXPECT_EQ(order.count(), before + 2);
     a->gameObject().setActive(false);
-    EXPECT_EQ(PropDrawOrder::count(), before + 1);
-    game.reset();
-    EXPECT_EQ(PropDrawOrder::count(), 0u);
+    EXPECT_EQ(order.count(), before + 1);
+    engine::destroy(&b->gameObject());
+    frames(1);
+    EXPECT_EQ(order.count(), before);
+
+    // A second game's props are not stepped back by this game's landings.
+    Prop_Controller* here = addProp("Here", {2, 2, 0});
+    frames(1);
+    landWithCount(*here, 2, 20);
+    engine::Game other;
+    other.usePack(engine::Pack::fromSettings(game->pack().settings()));
+    engine::ContentErrors errors;
+    auto built = other.pack().buildSceneText(R"({"objects": [{"name": "Far", "components": [
+        {"type": "Prop_Controller", "myOrderInLayer": 7}]}]})", "other.json", errors);
+    auto far = other.addObjects(std::move(built));
+    Prop_Controller* farProp = far.front()->getComponent<Prop_Controller>();
+    game->frame(kFrame); // back to this game
+    here->OnTouchBegan();
+    landWithCount(*here, 2, 20);
+    EXPECT_EQ(farProp->myOrderInLayer, 7);
 }
 
 TEST_F(DrawOrder, TheBroadcastIsStillRaisedForOtherListeners) {
