@@ -8,6 +8,7 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -88,6 +89,20 @@ inline bool solveSpan(float k, float invK, float c, float limit, float& lo, floa
 
 // Nearest 16.16 fixed point; the callers clamp, so the rounding of negatives hardly matters.
 inline int32_t toFixed(float f) { return int32_t(f * 65536.0f + 0.5f); }
+
+#if defined(__SSE2__)
+// Bilinear weights as ready vectors: splat[f] is f in every lane, pair[f] is 256 - f in the
+// low four lanes and f in the high four.
+struct Weights {
+    __m128i splat[257];
+    __m128i pair[256];
+    Weights() {
+        for (int f = 0; f <= 256; ++f) splat[f] = _mm_set1_epi16(int16_t(f));
+        for (int f = 0; f < 256; ++f) pair[f] = _mm_unpacklo_epi64(splat[256 - f], splat[f]);
+    }
+};
+const Weights weights;
+#endif
 
 } // namespace
 
@@ -266,62 +281,70 @@ void SoftwareBackend::drawQuad(const TexturedQuad& q, const Texture& tex, int ro
         int32_t U = toFixed(ia * sx + uc);
         int32_t V = toFixed(ib * sx + vc);
         uint32_t* dst = pixels_.data() + size_t(y) * size_t(width_);
+        // Each loop is made twice, with and without the tint, to keep the test out of it.
+        auto span = [&](auto tinted) {
+            constexpr bool kTinted = decltype(tinted)::value;
 #if defined(__SSE2__)
-        if (bilinear) {
-            // The same arithmetic as the scalar path below, four channels at a time in 16-bit
-            // lanes: across first, then down, truncating after each, so both give equal bytes.
-            const __m128i zero = _mm_setzero_si128(), round = _mm_set1_epi16(128);
-            const __m128i tintK = _mm_setr_epi16(int16_t(tint.r), int16_t(tint.g), int16_t(tint.b), int16_t(tint.a),
-                                                 0, 0, 0, 0);
+            if (bilinear) {
+                // The same arithmetic as the scalar path below, four channels at a time in
+                // 16-bit lanes: across first, then down, truncating after each, so both give
+                // equal bytes.
+                const __m128i zero = _mm_setzero_si128(), round = _mm_set1_epi16(128);
+                const __m128i tintK = _mm_setr_epi16(int16_t(tint.r), int16_t(tint.g), int16_t(tint.b),
+                                                     int16_t(tint.a), 0, 0, 0, 0);
+                for (int x = x0; x < x1; ++x, U += dU, V += dV) {
+                    int32_t u = std::clamp(U, 0, maxU), v = std::clamp(V, 0, maxV);
+                    uint32_t bu = uint32_t(u + 32768), bv = uint32_t(v + 32768);
+                    const uint32_t* row = texels + size_t(bv >> 16) * stride + (bu >> 16);
+                    __m128i top = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row));
+                    __m128i bottom = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + stride));
+                    __m128i four = _mm_unpacklo_epi32(top, bottom); // t00 t01 t10 t11
+                    if (_mm_movemask_epi8(_mm_cmpeq_epi32(four, zero)) == 0xFFFF) continue;
+                    int16_t fx = int16_t((bu >> 8) & 255), fy = int16_t((bv >> 8) & 255);
+                    __m128i left = _mm_unpacklo_epi8(four, zero), right = _mm_unpackhi_epi8(four, zero);
+                    __m128i across = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(left, weights.splat[256 - fx]),
+                                                                  _mm_mullo_epi16(right, weights.splat[fx])),
+                                                    8); // upper row, lower row
+                    __m128i m = _mm_mullo_epi16(across, weights.pair[fy]);
+                    __m128i px = _mm_srli_epi16(_mm_add_epi16(m, _mm_srli_si128(m, 8)), 8);
+                    if constexpr (kTinted) {
+                        __m128i t = _mm_add_epi16(_mm_mullo_epi16(px, tintK), round);
+                        px = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+                    }
+                    int sa = _mm_extract_epi16(px, 3);
+                    if (sa == 0) continue;
+                    if (sa != 255) {
+                        __m128i d = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(dst[x])), zero);
+                        __m128i t = _mm_add_epi16(_mm_mullo_epi16(d, _mm_set1_epi16(int16_t(255 - sa))), round);
+                        px = _mm_add_epi16(px, _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8));
+                    }
+                    dst[x] = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(px, px)));
+                }
+                return;
+            }
+#endif
             for (int x = x0; x < x1; ++x, U += dU, V += dV) {
                 int32_t u = std::clamp(U, 0, maxU), v = std::clamp(V, 0, maxV);
-                uint32_t bu = uint32_t(u + 32768), bv = uint32_t(v + 32768);
-                const uint32_t* row = texels + size_t(bv >> 16) * stride + (bu >> 16);
-                __m128i top = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row));
-                __m128i bottom = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + stride));
-                __m128i four = _mm_unpacklo_epi32(top, bottom); // t00 t01 t10 t11
-                if (_mm_movemask_epi8(_mm_cmpeq_epi32(four, zero)) == 0xFFFF) continue;
-                int16_t fx = int16_t((bu >> 8) & 255), fy = int16_t((bv >> 8) & 255);
-                __m128i left = _mm_unpacklo_epi8(four, zero), right = _mm_unpackhi_epi8(four, zero);
-                __m128i across = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(left, _mm_set1_epi16(int16_t(256 - fx))),
-                                                              _mm_mullo_epi16(right, _mm_set1_epi16(fx))),
-                                                8); // upper row, lower row
-                __m128i wy = _mm_unpacklo_epi64(_mm_set1_epi16(int16_t(256 - fy)), _mm_set1_epi16(fy));
-                __m128i m = _mm_mullo_epi16(across, wy);
-                __m128i px = _mm_srli_epi16(_mm_add_epi16(m, _mm_srli_si128(m, 8)), 8);
-                if (!tint.identity) {
-                    __m128i t = _mm_add_epi16(_mm_mullo_epi16(px, tintK), round);
-                    px = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+                uint32_t s;
+                if (bilinear) {
+                    // Texel centres sit at +0.5; the border shifts everything by one texel.
+                    uint32_t bu = uint32_t(u + 32768), bv = uint32_t(v + 32768);
+                    const uint32_t* row = texels + size_t(bv >> 16) * stride + (bu >> 16);
+                    uint32_t fx = (bu >> 8) & 255, fy = (bv >> 8) & 255;
+                    uint32_t t00 = row[0], t10 = row[1], t01 = row[stride], t11 = row[stride + 1];
+                    if ((t00 | t10 | t01 | t11) == 0) continue;
+                    s = lerpPixel(lerpPixel(t00, t10, fx), lerpPixel(t01, t11, fx), fy);
+                } else {
+                    s = texels[size_t((v >> 16) + 1) * stride + size_t((u >> 16) + 1)];
                 }
-                int sa = _mm_extract_epi16(px, 3);
-                if (sa == 0) continue;
-                if (sa != 255) {
-                    __m128i d = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(dst[x])), zero);
-                    __m128i t = _mm_add_epi16(_mm_mullo_epi16(d, _mm_set1_epi16(int16_t(255 - sa))), round);
-                    px = _mm_add_epi16(px, _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8));
-                }
-                dst[x] = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(px, px)));
+                if constexpr (kTinted) s = tint.apply(s);
+                blend(dst[x], s);
             }
-            continue;
-        }
-#endif
-        for (int x = x0; x < x1; ++x, U += dU, V += dV) {
-            int32_t u = std::clamp(U, 0, maxU), v = std::clamp(V, 0, maxV);
-            uint32_t s;
-            if (bilinear) {
-                // Texel centres sit at +0.5; the border shifts everything by one texel.
-                uint32_t bu = uint32_t(u + 32768), bv = uint32_t(v + 32768);
-                const uint32_t* row = texels + size_t(bv >> 16) * stride + (bu >> 16);
-                uint32_t fx = (bu >> 8) & 255, fy = (bv >> 8) & 255;
-                uint32_t t00 = row[0], t10 = row[1], t01 = row[stride], t11 = row[stride + 1];
-                if ((t00 | t10 | t01 | t11) == 0) continue;
-                s = lerpPixel(lerpPixel(t00, t10, fx), lerpPixel(t01, t11, fx), fy);
-            } else {
-                s = texels[size_t((v >> 16) + 1) * stride + size_t((u >> 16) + 1)];
-            }
-            if (!tint.identity) s = tint.apply(s);
-            blend(dst[x], s);
-        }
+        };
+        if (tint.identity)
+            span(std::false_type{});
+        else
+            span(std::true_type{});
     }
 }
 
