@@ -121,14 +121,13 @@ public:
     std::vector<engine::Asset<engine::Sprite>> OutfitListForCapes; ///< cape drawn with an outfit
     std::vector<engine::Asset<engine::Sprite>> OutfitListForStraightArm; ///< sleeve for a straight arm
     std::vector<engine::Asset<engine::Sprite>> OutfitListForBentArm; ///< sleeve for a bent arm
-    std::vector<int> showingFurBehindCostumes; ///< the fur shows behind the outfit (0 or 1, see below)
-    std::vector<int> wearingCapeWithCostume; ///< the outfit has a cape (0 or 1)
-    std::vector<int> wearingCastCostume; ///< the outfit is a plaster cast (0 or 1)
+    std::vector<bool> showingFurBehindCostumes; ///< the fur shows behind the outfit
+    std::vector<bool> wearingCapeWithCostume; ///< the outfit has a cape
+    std::vector<bool> wearingCastCostume; ///< the outfit is a plaster cast
     std::vector<engine::Asset<engine::Sprite>> foldedOutfitList; ///< the outfit as a folded prop
     std::vector<engine::Asset<engine::Sprite>> unfoldedOutfitList; ///< the outfit as a prop while held
     std::vector<engine::Color> crumpledOutfitColors; ///< tint of a crumpled (worn) outfit prop
     engine::Asset<engine::Sprite> crumpledOutfitSprite; ///< the crumpled outfit prop
-    // The three flag lists hold 0 or 1: the engine's scene data has no list-of-bool field yet.
 
     // Unlock flags: false until the owning location controller opens its cabinet, wakes
     // the animals or starts the party; once true they stay true for the run. The school

@@ -70,6 +70,10 @@ void copyFields(const Component& from, Component& to, const CopyTable& table) {
             copyValue(f.type, a, b, table);
             continue;
         }
+        if (f.type.kind != FieldKind::ObjectRef && f.type.kind != FieldKind::ComponentRef) {
+            f.listAssign(b, a);
+            continue;
+        }
         size_t n = f.listSize(a);
         f.listResize(b, n);
         for (size_t i = 0; i < n; ++i) copyValue(f.type, f.listAt(a, i), f.listAt(b, i), table);

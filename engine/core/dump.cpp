@@ -65,7 +65,8 @@ Json componentJson(const Component& c) {
             continue;
         }
         Json list = Json::array();
-        for (size_t i = 0, n = f.listSize(at); i < n; ++i) list.push_back(value(f.type, f.listAt(at, i)));
+        for (size_t i = 0, n = f.listSize(at); i < n; ++i)
+            list.push_back(f.listGetBool ? Json(f.listGetBool(at, i)) : value(f.type, f.listAt(at, i)));
         j[f.name] = std::move(list);
     }
     return j;

@@ -220,7 +220,15 @@ struct Reader {
         if (!v.is_array())
             return error(objPath, comp.typeInfo().name, f.name, "expected a list, found " + describe(v));
         f.listResize(at, v.size());
-        for (size_t i = 0; i < v.size(); ++i) readValue(f, v[i], f.listAt(at, i), comp, obj, i, objPath);
+        for (size_t i = 0; i < v.size(); ++i) {
+            if (f.listSetBool) {
+                bool b = false;
+                readValue(f, v[i], &b, comp, obj, i, objPath);
+                f.listSetBool(at, i, b);
+            } else {
+                readValue(f, v[i], f.listAt(at, i), comp, obj, i, objPath);
+            }
+        }
     }
 
     // Patches (or adds) components from a "components" list.

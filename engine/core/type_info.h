@@ -96,7 +96,10 @@ struct FieldInfo {
     // For list fields: the std::vector at `address`.
     size_t (*listSize)(const void*) = nullptr;
     void (*listResize)(void*, size_t) = nullptr;
-    void* (*listAt)(void*, size_t) = nullptr;
+    void* (*listAt)(void*, size_t) = nullptr;     ///< null for lists of bools, whose elements have no address
+    void (*listAssign)(void*, const void*) = nullptr; ///< copies a whole list
+    bool (*listGetBool)(const void*, size_t) = nullptr;
+    void (*listSetBool)(void*, size_t, bool) = nullptr;
 
     /// The string names a draw layer of the pack.
     FieldInfo& drawLayer() { role = StringRole::DrawLayer; return *this; }
@@ -205,7 +208,13 @@ public:
             f.type = detail::fieldTypeOf<E>();
             f.listSize = [](const void* v) { return static_cast<const M*>(v)->size(); };
             f.listResize = [](void* v, size_t n) { static_cast<M*>(v)->resize(n); };
-            f.listAt = [](void* v, size_t i) -> void* { return &(*static_cast<M*>(v))[i]; };
+            f.listAssign = [](void* to, const void* from) { *static_cast<M*>(to) = *static_cast<const M*>(from); };
+            if constexpr (std::is_same_v<E, bool>) {
+                f.listGetBool = [](const void* v, size_t i) -> bool { return (*static_cast<const M*>(v))[i]; };
+                f.listSetBool = [](void* v, size_t i, bool b) { (*static_cast<M*>(v))[i] = b; };
+            } else {
+                f.listAt = [](void* v, size_t i) -> void* { return &(*static_cast<M*>(v))[i]; };
+            }
         } else {
             f.type = detail::fieldTypeOf<M>();
         }

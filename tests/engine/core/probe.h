@@ -64,6 +64,7 @@ public:
     engine::TemplateRef prefab;
     std::vector<int> numbers;
     std::vector<engine::Color> palette;
+    std::vector<bool> switches;
     int percent = 0;
 
     static void describe(engine::Describe<Everything>& d) {
@@ -82,6 +83,7 @@ public:
         d.field("prefab", &Everything::prefab);
         d.field("numbers", &Everything::numbers);
         d.field("palette", &Everything::palette);
+        d.field("switches", &Everything::switches);
         d.field("percent", &Everything::percent).range(0, 100);
     }
 };

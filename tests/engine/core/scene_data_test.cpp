@@ -21,7 +21,7 @@ TEST_F(SceneData, EveryFieldKindReadsFromItsWrittenForm) {
            {"type": "Everything", "flag": true, "count": -4, "speed": 2.5, "text": "hi",
             "drawLayer": "Floor02", "tagName": "Bed", "mood": "Sleepy", "where2": [1, 2], "where3": [1, 2, 3],
             "tint": "#ff800080", "other": "Kid", "probe": ".", "numbers": [1, 2, 3],
-            "palette": ["#000000", [1, 1, 1]], "percent": 100}],
+            "palette": ["#000000", [1, 1, 1]], "switches": [true, false, true], "percent": 100}],
          "children": [{"name": "Kid", "active": false}]}]})");
     ASSERT_EQ(objects.size(), 1u);
     auto* o = objects[0];
@@ -43,6 +43,10 @@ TEST_F(SceneData, EveryFieldKindReadsFromItsWrittenForm) {
     EXPECT_EQ(e->probe.get(), o->getComponent<Probe>());
     EXPECT_THAT(e->numbers, ::testing::ElementsAre(1, 2, 3));
     ASSERT_EQ(e->palette.size(), 2u);
+    EXPECT_THAT(e->switches, ::testing::ElementsAre(true, false, true));
+    auto* copy = game->instantiate(*o)->getComponent<Everything>();
+    EXPECT_THAT(copy->switches, ::testing::ElementsAre(true, false, true));
+    EXPECT_EQ(copy->palette, e->palette);
     EXPECT_FALSE(o->find("Kid")->activeSelf());
 }
 
@@ -80,6 +84,8 @@ const BadCase kBadCases[] = {
      "field tint: expected a colour"},
     {"bad list element", R"({"objects": [{"name": "A", "components": [{"type": "Everything", "numbers": [1, "2"]}]}]})",
      "field numbers[1]: expected a whole number"},
+    {"bad bool element", R"({"objects": [{"name": "A", "components": [{"type": "Everything", "switches": [true, 1]}]}]})",
+     "field switches[1]: expected true or false"},
     {"list expected", R"({"objects": [{"name": "A", "components": [{"type": "Everything", "numbers": 3}]}]})",
      "field numbers: expected a list"},
     {"unknown draw layer", R"({"objects": [{"name": "A", "components": [{"type": "Everything", "drawLayer": "Floor99"}]}]})",
