@@ -296,6 +296,33 @@ TEST_F(TownGame, DraggingTheBackgroundPansTheCamera) {
     EXPECT_FLOAT_EQ(cam.position().z, -100.0f);
 }
 
+TEST_F(TownGame, APropHeldAtTheRightEdgePushesTheCameraToItsLimit) {
+    engine::GameObject* found = game->find("PERSIST_PROPS/teddy");
+    ASSERT_TRUE(found);
+    Prop_Controller* teddy = found->getComponent<Prop_Controller>();
+    engine::GameObject& cam = Camera_Controller::instance->gameObject();
+    engine::Vec3 start = teddy->gameObject().position();
+    engine::Vec2 grip = screenOf({start.x, start.y}), edge = screenOf({11.5f, -3.0f});
+    engine::Input::pushEvent({engine::PointerAction::Down, engine::PointerKey::touch(0), grip});
+    game->frame(1.0 / 60.0);
+    engine::Input::pushEvent({engine::PointerAction::Move, engine::PointerKey::touch(0), edge});
+    game->frame(1.0 / 60.0);
+    run(0.5);
+    float partWay = cam.position().x;
+    EXPECT_GT(partWay, 1.0f);
+    run(2.0);
+    // 16:9 narrows the 4:3 limit 10 by 3; the test comes before the step, so one step may go past.
+    EXPECT_GE(cam.position().x, 7.0f - 1e-3);
+    EXPECT_LE(cam.position().x, 7.1f + 1e-3);
+    engine::Input::pushEvent({engine::PointerAction::Up, engine::PointerKey::touch(0), edge});
+    game->frame(1.0 / 60.0);
+    run(1.5);
+    // Let go over the garden: it falls onto the grass.
+    EXPECT_GT(teddy->gameObject().position().x, 12.3f);
+    EXPECT_EQ(layerOf(*teddy), "Floor08");
+    EXPECT_TRUE(kinematic(*teddy));
+}
+
 TEST_F(TownGame, GoingToTheMapAndBackKeepsOneOfEverything) {
     size_t propCount = props().size();
     ASSERT_TRUE(game->loadSceneNow(0));
