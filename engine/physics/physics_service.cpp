@@ -229,6 +229,17 @@ void PhysicsService::physicsStep(float dt) {
     }
 }
 
+void PhysicsService::contactPairs(std::vector<std::pair<const Collider*, const Collider*>>& out) const {
+    std::vector<ProxyHandle> partners;
+    for (Collider* c : colliders_) {
+        if (!c || !world_.isValid(c->proxy_)) continue;
+        partners.clear();
+        world_.contactsOf(c->proxy_, partners);
+        for (ProxyHandle p : partners)
+            if (Collider* other = colliderOf(world_.userData(p)); other && c < other) out.emplace_back(c, other);
+    }
+}
+
 Collider* PhysicsService::colliderOf(std::uint64_t userData) const {
     // Only colliders' handles go into the world, and a handle never outlives
     // its object's generation, so the cast needs no check.

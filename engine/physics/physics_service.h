@@ -23,6 +23,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -39,6 +40,8 @@ public:
 
     void physicsStep(float dt) override;
     std::vector<PhysicsHit> pointQuery(Vec2 worldPoint);
+    /// The pairs of colliders in contact after the last step, each pair once (the debug overlay draws them).
+    void contactPairs(std::vector<std::pair<const Collider*, const Collider*>>& out) const;
     TriggerWorld& world() { return world_; }
 
     // For the components' life cycle.
