@@ -81,10 +81,12 @@ void Prop_Controller::onFirstFrame() {
 
 void Prop_Controller::onEnable() {
     zAtBandTop_ = false;
-    if (PropDrawOrder* order = PropDrawOrder::of(*this)) order->add(*this);
+    drawOrder_ = PropDrawOrder::of(*this);
+    if (drawOrder_) drawOrder_->add(*this);
 }
 void Prop_Controller::onDisable() {
-    if (PropDrawOrder* order = PropDrawOrder::of(*this)) order->remove(*this);
+    if (drawOrder_) drawOrder_->remove(*this);
+    drawOrder_ = nullptr;
 }
 void Prop_Controller::onFixedStep() { ++fixedSteps_; }
 
@@ -326,7 +328,7 @@ void Prop_Controller::AdjustPropOrderInLayer() {
     setWorldZ(std::floor(p.z) - static_cast<float>(myOrderInLayer) / 100.0f);
 
     boolFlag = true;
-    if (PropDrawOrder* order = PropDrawOrder::of(*this)) order->stepAllBack();
+    if (drawOrder_) drawOrder_->stepAllBack();
     OnPropSortingGroupIncrement.raise();
     boolFlag = false;
 }
@@ -355,23 +357,22 @@ void Prop_Controller::ReducePositionInOrderInLayer() { stepBack(engine::HandleTa
 
 void PropDrawOrder::stepAllBack() {
     // A step changes no membership, so the list can be walked directly. The
-    // walk is bound by memory, not work: each prop, its draw group and its
-    // object are apart on the heap. Fetching them a few props ahead lets those
-    // reads overlap instead of waiting for each in turn.
+    // walk is bound by memory, not work: each prop and its draw group lie
+    // apart on the heap. Fetching them some props ahead (the group through the
+    // handle kept in the list, the prop through its pointer) lets those reads
+    // overlap instead of waiting for each in turn.
     const engine::HandleTable& handles = engine::HandleTable::instance();
-    const std::vector<Prop_Controller*>& list = props_;
-    const size_t n = list.size();
-    constexpr size_t kPropsAhead = 16, kPartsAhead = 8;
+    Entry* list = props_.data();
+    const size_t n = props_.size();
+    constexpr size_t kPropsAhead = 24, kGroupsAhead = 12;
     for (size_t i = 0; i < n; ++i) {
-        if (i + kPropsAhead < n) {
-            __builtin_prefetch(&list[i + kPropsAhead]->myOrderInLayer, 1);
-        }
-        if (i + kPartsAhead < n) {
-            const Prop_Controller* near = list[i + kPartsAhead];
-            if (engine::Object* group = handles.resolve(near->mySortingGroup.handle()))
+        if (i + kPropsAhead < n) __builtin_prefetch(&list[i + kPropsAhead].prop->myOrderInLayer, 1);
+        if (i + kGroupsAhead < n)
+            if (engine::Object* group = handles.resolve(list[i + kGroupsAhead].group))
                 __builtin_prefetch(&static_cast<engine::SortingGroup*>(group)->sortingOrder, 1);
-        }
-        list[i]->stepBack(handles);
+        Prop_Controller* p = list[i].prop;
+        p->stepBack(handles);
+        list[i].group = p->mySortingGroup.handle();
     }
 }
 

@@ -195,7 +195,8 @@ private:
 
     engine::SequenceHandle motion_;      ///< the running bounce, stopped at pick-up
     engine::SequenceHandle moveStep_;    ///< the bounce's current MoveProp
-    std::size_t drawOrderSlot_ = SIZE_MAX; ///< index in PropDrawOrder while enabled
+    PropDrawOrder* drawOrder_ = nullptr;   ///< the game's list, while enabled
+    std::size_t drawOrderSlot_ = SIZE_MAX; ///< index in it
     std::uint64_t fixedSteps_ = 0;       ///< counts physics steps, so edge pushes happen once per step
     std::uint64_t leftEdgeStep_ = 0, rightEdgeStep_ = 0;
 };

@@ -8,6 +8,7 @@
 //
 // One list per game (it is a service of the game), so props of two games
 // alive at once never renumber each other.
+#include "engine/core/handle.h"
 #include "engine/core/service.h"
 
 #include <cstddef>
@@ -31,5 +32,11 @@ public:
     std::size_t count() const { return props_.size(); }
 
 private:
-    std::vector<Prop_Controller*> props_;
+    struct Entry {
+        Prop_Controller* prop;
+        /// The prop's draw group as of its last step, so the walk can fetch the
+        /// group ahead without first waiting for the prop.
+        engine::Handle group;
+    };
+    std::vector<Entry> props_;
 };
