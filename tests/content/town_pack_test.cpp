@@ -104,14 +104,16 @@ protected:
     std::vector<Doll_Controller*> dolls() { return game->findAll<Doll_Controller>(); }
     std::vector<Prop_Controller*> props() { return game->findAll<Prop_Controller>(); }
 
-    static std::string layerOf(engine::Component& c) {
-        auto* group = c.gameObject().getComponent<engine::SortingGroup>();
+    static std::string layerOf(const engine::GameObject& o) {
+        auto* group = o.getComponent<engine::SortingGroup>();
         return group ? group->sortingLayerName : "";
     }
-    static bool kinematic(engine::Component& c) {
-        auto* body = c.gameObject().getComponent<engine::Rigidbody2D>();
+    static std::string layerOf(const engine::Component& c) { return layerOf(c.gameObject()); }
+    static bool kinematic(const engine::GameObject& o) {
+        auto* body = o.getComponent<engine::Rigidbody2D>();
         return body && body->bodyType == engine::BodyType::Kinematic;
     }
+    static bool kinematic(const engine::Component& c) { return kinematic(c.gameObject()); }
 
     engine::Vec2 screenOf(engine::Vec2 world) { return engine::Camera::main()->worldToScreen(world); }
     void down(int finger, engine::Vec2 world) { send(engine::PointerAction::Down, finger, world); }
@@ -271,6 +273,57 @@ TEST_F(TownGame, ACharacterCarriedUpstairsLandsOnTheFirstFloor) {
     EXPECT_EQ(layerOf(*pip), "Floor05");
     EXPECT_NEAR(pip->gameObject().position().x, -8.0f, 1e-3);
     EXPECT_NEAR(pip->gameObject().position().y, -1.9f + 0.9f, 1e-3);
+}
+
+// Where a drop ends up: characters land on stairs and beds but fall past
+// shelves and props-only furniture; props land on shelves but fall through beds.
+struct Drop {
+    const char* what;
+    engine::Vec2 release;  // where the dragged object is let go
+    const char* layer;     // the draw layer it lands in
+    float landedY;         // NAN: any step of the staircase
+};
+
+TEST_F(TownGame, DropsLandOnTheSurfacesMeantForThem) {
+    const Drop drops[] = {
+        {"PERSIST_DOLLS/Pip", {-2.0f, -2.2f}, "Staircase02", NAN},
+        {"PERSIST_DOLLS/Pip", {9.2f, 0.3f}, "Floor07", -1.9f + 0.66f + 0.9f},   // onto the bed
+        {"PERSIST_DOLLS/Pip", {-10.2f, -2.5f}, "Floor12", -6.4f + 0.9f},        // past a shelf and the counter
+        {"PERSIST_PROPS/apple", {9.4f, 0.3f}, "Floor05", NAN},                  // through the bed
+        {"PERSIST_PROPS/apple", {-10.55f, -3.0f}, "Shelves", -6.4f + 2.72f},    // onto the kitchen shelf
+        {"PERSIST_PROPS/apple", {5.0f, -4.6f}, "Shelves00", -6.4f + 1.4f},      // into the bookcase
+    };
+    // Found once: a picked character leaves its list's object for the top of the scene.
+    std::map<std::string, engine::GameObject*> objects;
+    for (const Drop& d : drops) objects[d.what] = game->find(d.what);
+    for (const Drop& d : drops) {
+        SCOPED_TRACE(std::string(d.what) + " to " + d.layer);
+        engine::GameObject* o = objects[d.what];
+        ASSERT_TRUE(o);
+        auto* doll = o->getComponent<Doll_Controller>();
+        auto* prop = o->getComponent<Prop_Controller>();
+        engine::Vec3 at = o->position();
+        // A character keeps its grip point under the finger; a prop hangs one unit above it.
+        engine::Vec2 grip = doll ? engine::Vec2(at.x, at.y - 0.3f) : engine::Vec2(at.x, at.y);
+        engine::Vec2 offset = doll ? engine::Vec2(0.0f, -0.3f) : engine::Vec2(0.0f, -1.0f);
+        down(0, grip);
+        move(0, d.release + offset);
+        move(0, d.release + offset);
+        up(0, d.release + offset);
+        run(1.5);
+        EXPECT_EQ(layerOf(*o), d.layer);
+        EXPECT_TRUE(kinematic(*o));
+        EXPECT_NEAR(o->position().x, d.release.x, 1e-3);
+        float expected = d.landedY;
+        if (prop && !std::isnan(expected)) expected += prop->floorOffset;
+        if (prop && std::isnan(expected)) expected = prop->floorVector.y + prop->floorOffset;
+        if (!std::isnan(expected)) EXPECT_NEAR(o->position().y, expected, 1e-3);
+        if (doll && std::string(d.layer).rfind("Staircase", 0) == 0) {
+            EXPECT_TRUE(doll->isOnStaircase);
+            EXPECT_NEAR(o->position().y, doll->floorVector.y + 0.9f, 1e-3);
+        }
+    }
+    EXPECT_FALSE(engine::Log::contains("Switch error"));
 }
 
 TEST_F(TownGame, DraggingTheBackgroundPansTheCamera) {
