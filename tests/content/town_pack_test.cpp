@@ -10,6 +10,7 @@
 #include "characters/env_floor_collider.h"
 #include "characters/env_floor_mask.h"
 #include "characters/ui_character_drawer.h"
+#include "engine/anim/animator.h"
 #include "engine/core/game.h"
 #include "engine/core/log.h"
 #include "engine/display/camera.h"
@@ -179,6 +180,29 @@ TEST_F(TownGame, SixCharactersOfAllFourSpeciesEachAWholeCharacter) {
     ASSERT_EQ(list.size(), 6u);
     for (size_t i = 0; i < list.size(); ++i)
         EXPECT_EQ(list[i]->getComponent<Doll_Controller>()->dollID, int(i));
+}
+
+TEST_F(TownGame, HeadsBlinkAndNodOnTheirTriggers) {
+    for (auto* d : dolls()) {
+        SCOPED_TRACE(d->gameObject().path());
+        auto* animator = d->myHead->gameObject().getComponent<engine::Animator>();
+        ASSERT_TRUE(animator);
+        auto* face = d->myFace->gameObject().getComponent<engine::SpriteRenderer>();
+        std::string open = face->sprite.path();
+        EXPECT_NE(open.find("_face_open"), std::string::npos);
+        animator->setTrigger("Blink");
+        game->frame(1.0 / 60.0);
+        EXPECT_NE(face->sprite.path().find("_face_closed"), std::string::npos);
+        run(0.4);
+        EXPECT_EQ(face->sprite.path(), open);
+        animator->setTrigger("Yummy");
+        run(0.1);
+        EXPECT_GT(d->myHead->gameObject().localScale().x, 1.0f);
+        run(0.6);
+        EXPECT_FLOAT_EQ(d->myHead->gameObject().localScale().x, 1.0f);
+        EXPECT_EQ(face->sprite.path(), open);
+    }
+    EXPECT_FALSE(engine::Log::contains("Animator"));
 }
 
 TEST_F(TownGame, EverythingHasLandedWhereItStands) {
