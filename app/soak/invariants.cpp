@@ -80,11 +80,16 @@ std::optional<std::string> Invariants::check(engine::Game& game) {
     for (engine::GameObject* r : game.roots())
         if (auto bad = checkTree(*r)) return bad;
 
-    for (const Tracked& t : tracked_) {
+    for (Tracked& t : tracked_) {
         engine::GameObject* o = t.object.get();
         if (!o)
             return std::string(t.character ? "character" : "prop") + " '" + t.name +
                    "' was destroyed, and no game rule consumed it";
+        bool selected = false;
+        if (auto* doll = o->getComponent<Doll_Controller>()) selected = doll->isSelected;
+        if (auto* prop = o->getComponent<Prop_Controller>()) selected = prop->isSelected;
+        if (selected && !t.wasSelected) ++(t.character ? characterPickups_ : propPickups_);
+        t.wasSelected = selected;
         if (o->activeInHierarchy() && settled(*o)) {
             engine::Vec3 p = o->position();
             if (p.x < boundsMin_.x || p.y < boundsMin_.y || p.x > boundsMax_.x || p.y > boundsMax_.y)

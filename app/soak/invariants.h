@@ -12,6 +12,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/types.h"
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -34,15 +35,20 @@ public:
     std::optional<std::string> check(engine::Game& game);
     /// Characters and props consumed by game rules, by reason.
     const std::map<std::string, int>& consumed() const { return consumed_; }
+    /// How often a character or a prop was picked up: evidence that the fingers reached them.
+    uint64_t characterPickups() const { return characterPickups_; }
+    uint64_t propPickups() const { return propPickups_; }
 
 private:
     struct Tracked {
         engine::Ref<engine::GameObject> object;
         std::string name;
         bool character = false;
+        bool wasSelected = false;
     };
     std::vector<Tracked> tracked_;
     std::map<std::string, int> consumed_;
+    uint64_t characterPickups_ = 0, propPickups_ = 0;
     size_t startObjects_ = 0;
     size_t startMemoryKb_ = 0;
     engine::Vec2 boundsMin_{-1e9f}, boundsMax_{1e9f};

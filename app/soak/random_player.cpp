@@ -20,10 +20,19 @@ constexpr size_t kRecent = 40;
 // Chance per frame that an idle finger starts a gesture.
 constexpr float kStartChance = 0.06f;
 
-template <class T> std::vector<engine::GameObject*> activeObjectsWith(engine::Game& game) {
+// Active objects with a T whose position is on screen: a child cannot touch what it cannot see.
+template <class T> std::vector<engine::GameObject*> visibleObjectsWith(engine::Game& game) {
     std::vector<engine::GameObject*> out;
-    for (T* c : game.findAll<T>())
-        if (c->gameObject().activeInHierarchy()) out.push_back(&c->gameObject());
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) return out;
+    const engine::Vec2 screen(engine::Display::width(), engine::Display::height());
+    for (T* c : game.findAll<T>()) {
+        engine::GameObject& o = c->gameObject();
+        if (!o.activeInHierarchy()) continue;
+        engine::Vec3 p = o.position();
+        engine::Vec2 s = camera->worldToScreen(engine::Vec2(p.x, p.y));
+        if (s.x >= 0 && s.y >= 0 && s.x < screen.x && s.y < screen.y) out.push_back(&o);
+    }
     return out;
 }
 } // namespace
@@ -40,14 +49,14 @@ engine::Vec2 RandomPlayer::pickTarget(engine::Game& game, std::string& what) {
     };
     int roll = random_.range(0, 100);
     if (roll < 30 && camera) {
-        auto dolls = activeObjectsWith<Doll_Controller>(game);
+        auto dolls = visibleObjectsWith<Doll_Controller>(game);
         if (!dolls.empty()) {
             auto* o = dolls[random_.range(0, static_cast<int>(dolls.size()))];
             what = "character " + o->name();
             return toScreen(o);
         }
     } else if (roll < 60 && camera) {
-        auto props = activeObjectsWith<Prop_Controller>(game);
+        auto props = visibleObjectsWith<Prop_Controller>(game);
         if (!props.empty()) {
             auto* o = props[random_.range(0, static_cast<int>(props.size()))];
             what = "prop " + o->name();
@@ -55,8 +64,8 @@ engine::Vec2 RandomPlayer::pickTarget(engine::Game& game, std::string& what) {
         }
     } else if (roll < 70 && camera) {
         std::vector<engine::GameObject*> fixtures;
-        for (auto* c : game.findAll<engine::Collider>())
-            if (c->gameObject().layer() == 8 && c->gameObject().activeInHierarchy()) fixtures.push_back(&c->gameObject());
+        for (auto* o : visibleObjectsWith<engine::Collider>(game))
+            if (o->layer() == 8) fixtures.push_back(o);
         if (!fixtures.empty()) {
             auto* o = fixtures[random_.range(0, static_cast<int>(fixtures.size()))];
             what = "fixture " + o->name();

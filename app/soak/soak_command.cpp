@@ -59,7 +59,7 @@ int soakCommand(int argc, char** argv) {
     const int scenes = probe->sceneCount();
     probe.reset();
 
-    uint64_t totalEvents = 0, totalFrames = 0;
+    uint64_t totalEvents = 0, totalFrames = 0, characterPickups = 0, propPickups = 0;
     double simulated = 0;
     for (int scene = 0; scene < scenes; ++scene) {
         engine::GameOptions options;
@@ -106,11 +106,15 @@ int soakCommand(int argc, char** argv) {
             }
         }
         totalEvents += player.eventsSent();
+        characterPickups += invariants.characterPickups();
+        propPickups += invariants.propPickups();
         simulated += share;
     }
-    std::printf("soak: passed: %.1f simulated seconds over %d scene%s, %llu frames, %llu input events, seed %llu\n",
+    std::printf("soak: passed: %.1f simulated seconds over %d scene%s, %llu frames, %llu input events, "
+                "%llu character and %llu prop pick-ups, seed %llu\n",
                 simulated, scenes, scenes == 1 ? "" : "s", static_cast<unsigned long long>(totalFrames),
-                static_cast<unsigned long long>(totalEvents), static_cast<unsigned long long>(seed));
+                static_cast<unsigned long long>(totalEvents), static_cast<unsigned long long>(characterPickups),
+                static_cast<unsigned long long>(propPickups), static_cast<unsigned long long>(seed));
     return 0;
 }
 
