@@ -44,7 +44,7 @@ engine::GameObject* PropTest::one(const std::string& json) {
     return built.empty() ? nullptr : built.front();
 }
 
-engine::GameObject* PropTest::addFloor(const FloorSpec& f) {
+engine::GameObject* PropTest::addFloor(const FloorSetup& f) {
     return one(R"({"name": "Floor)" + std::to_string(f.number) + R"(", "tag": ")" + f.tag + R"(", "layer": ")" +
                f.layer + R"(", "position": [)" + num(f.x) + ", " + num(f.y) + R"(],
         "components": [{"type": "BoxCollider2D", "size": [)" +

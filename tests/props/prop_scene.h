@@ -13,7 +13,7 @@
 
 namespace prop_tests {
 
-struct FloorSpec {
+struct FloorSetup {
     int number = 1;
     float y = 0;
     std::string collidesWith = "Both";
@@ -29,7 +29,7 @@ protected:
 
     engine::GameObject* one(const std::string& json);
     /// A floor trigger at (x, y) with its ENV_FloorCollider.
-    engine::GameObject* addFloor(const FloorSpec& spec);
+    engine::GameObject* addFloor(const FloorSetup& floor);
     /// A prop at (x, y, z) whose foot is 0.3 below its pivot; `fields` adds JSON
     /// fields to its Prop_Controller, `tag` is the root's tag, `children` extra child objects.
     Prop_Controller* addProp(const std::string& name, engine::Vec3 at, const std::string& fields = "",
