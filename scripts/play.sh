@@ -13,6 +13,6 @@ fi
 out=build/demo
 mkdir -p "$out"
 echo "No display is available (neither DISPLAY nor WAYLAND_DISPLAY is set), so here is a short headless demo instead."
-"$exe" run "$pack" --headless --seconds 5 --scene 1 --script scripts/demo.touch \
+"$exe" run "$pack" --headless --seconds 6 --scene 1 --script scripts/demo.touch \
   --screenshot "$out/demo.png" --dump "$out/demo.json" --log "$out/demo.log"
-echo "Demo output: $out/demo.png (picture at the end), $out/demo.json (every object), $out/demo.log (log)."
+echo "Demo output: $out/demo.png (picture at the end), $out/drawer.png (the drawer open), $out/demo.json (every object), $out/demo.log (log)."

@@ -1,0 +1,92 @@
+// One frame of the shipped house, logic and physics only (headless: nothing is
+// drawn), with ten fingers dragging characters and props about; and the same
+// in a stress house holding 1,000 props and 60 characters.
+#include "characters/doll_controller.h"
+#include "engine/core/game.h"
+#include "engine/core/log.h"
+#include "engine/display/camera.h"
+#include "engine/input/input.h"
+#include "props/prop_controller.h"
+
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+constexpr int kHouseScene = 1;
+
+std::unique_ptr<engine::Game> houseGame() {
+    engine::Log::setEcho(false);
+    auto game = std::make_unique<engine::Game>();
+    engine::ContentErrors errors;
+    if (!game->loadPack("town", errors) || !game->loadSceneNow(0)) return nullptr;
+    game->frame(kFrame);
+    if (!game->loadSceneNow(kHouseScene)) return nullptr;
+    game->runFor(2.0, kFrame); // let everything land
+    return game;
+}
+
+// Copies characters and props of the house until there are this many of each.
+void fillTo(engine::Game& game, size_t props, size_t dolls) {
+    auto copyUntil = [&](auto list, size_t target) {
+        if (list.empty()) return;
+        for (size_t i = 0; list.size() + i < target; ++i) {
+            engine::GameObject& src = list[i % list.size()]->gameObject();
+            engine::Vec3 p = src.position();
+            game.instantiate(src, {p.x + 0.05f * static_cast<float>(i % 40), p.y, p.z}, src.rotation(), src.parent());
+        }
+    };
+    copyUntil(game.findAll<Prop_Controller>(), props);
+    copyUntil(game.findAll<Doll_Controller>(), dolls);
+    game.runFor(2.0, kFrame);
+}
+
+// Ten fingers go down on characters and props and then circle about, one frame per iteration.
+void dragWithTenFingers(benchmark::State& state, engine::Game& game) {
+    engine::Camera* camera = engine::Camera::main();
+    std::vector<engine::GameObject*> targets;
+    for (auto* d : game.findAll<Doll_Controller>()) targets.push_back(&d->gameObject());
+    for (auto* p : game.findAll<Prop_Controller>()) targets.push_back(&p->gameObject());
+    if (!camera || targets.size() < 10) {
+        state.SkipWithError("the house has no camera or fewer than ten characters and props");
+        return;
+    }
+    std::vector<engine::Vec2> start;
+    for (int f = 0; f < 10; ++f) {
+        engine::Vec3 p = targets[(targets.size() * static_cast<size_t>(f)) / 10]->position();
+        engine::Vec2 s = camera->worldToScreen(engine::Vec2(p.x, p.y + 0.3f));
+        start.push_back(s);
+        engine::Input::pushEvent({engine::PointerAction::Down, engine::PointerKey::touch(f + 1), s});
+    }
+    game.frame(kFrame);
+    int step = 0;
+    for (auto _ : state) {
+        ++step;
+        for (int f = 0; f < 10; ++f) {
+            float a = 0.05f * static_cast<float>(step) + static_cast<float>(f);
+            engine::Vec2 at = start[f] + engine::Vec2(std::cos(a), std::sin(a)) * 60.0f;
+            engine::Input::pushEvent({engine::PointerAction::Move, engine::PointerKey::touch(f + 1), at});
+        }
+        game.frame(kFrame);
+    }
+    state.counters["objects"] = static_cast<double>(game.objectCount());
+}
+
+void BM_HouseFrameTenFingers(benchmark::State& state) {
+    auto game = houseGame();
+    if (!game) return state.SkipWithError("cannot load the shipped house");
+    dragWithTenFingers(state, *game);
+}
+BENCHMARK(BM_HouseFrameTenFingers)->Unit(benchmark::kMicrosecond);
+
+void BM_StressHouseFrameTenFingers(benchmark::State& state) {
+    auto game = houseGame();
+    if (!game) return state.SkipWithError("cannot load the shipped house");
+    fillTo(*game, 1000, 60);
+    dragWithTenFingers(state, *game);
+}
+BENCHMARK(BM_StressHouseFrameTenFingers)->Unit(benchmark::kMicrosecond);
+
+} // namespace
