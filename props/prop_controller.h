@@ -23,9 +23,15 @@
 //
 // Expected tree (scene data): the root carries this component, a Rigidbody2D
 // (kinematic), a BoxCollider2D trigger on physics layer 17 (LayerProp) and
-// an AudioSource; the root or a child carries the SortingGroup; a child
-// carries Prop_Foot with its own trigger BoxCollider2D on a layer that meets
-// the floor layers 9 and 10 and that the finger's point query does not pick.
+// an AudioSource, and the SortingGroup (on the root, so that the pick
+// collider's object ranks as drawn when a finger's query sorts its hits); a
+// child carries Prop_Foot with its own trigger BoxCollider2D on a layer that
+// meets the floor layers 9 and 10 and that the finger's point query does not
+// pick.
+//
+// Choices beyond the game's rules: picking a prop up stops its landing bounce
+// (the bounce would pull it back from the finger); a held prop pushes the
+// camera once per physics step however many of its colliders touch the edge.
 #include "characters/env_floor_collider.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
