@@ -1,8 +1,12 @@
 // Picking a prop up and letting it go, as a finger does.
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody2d.h"
+#include "props/prop_wearables.h"
 #include "state/fsm.h"
 #include "tests/props/prop_scene.h"
+
+#include <cmath>
+#include <string>
 
 namespace prop_tests {
 namespace {
@@ -91,6 +95,50 @@ TEST_F(PickAndDrop, EachPropCreatedCountsOnceInThePropCount) {
     addProp("B", {1, 0, 0});
     EXPECT_EQ(FSM::propCount, before + 2);
 }
+
+} // namespace
+} // namespace prop_tests
+
+namespace prop_tests {
+namespace {
+
+struct TurnCase {
+    const char* tag;
+    ENV_Bed::bedDirection direction;
+    float turnedBy; ///< how the sleeping character left it turned
+};
+
+class SidewaysWearable : public PropTest, public testing::WithParamInterface<TurnCase> {};
+
+// A hat or glasses turned sideways with a sleeping character stand up again when picked up.
+TEST_P(SidewaysWearable, StandsUprightAgainWhenPickedUp) {
+    const TurnCase& c = GetParam();
+    Prop_Controller* worn = addProp("Worn", {0, 0, 0}, "", c.tag);
+    bool* isRotated = nullptr;
+    if (std::string(c.tag) == "Hat") {
+        auto* hat = worn->gameObject().addComponent<Prop_Hat>();
+        hat->isRotated = true;
+        hat->hatDirection = c.direction;
+        isRotated = &hat->isRotated;
+    } else {
+        auto* accessory = worn->gameObject().addComponent<Prop_Accessory>();
+        accessory->isRotated = true;
+        accessory->accessoryDirection = c.direction;
+        isRotated = &accessory->isRotated;
+    }
+    worn->gameObject().setLocalEulerAngles({0, 0, c.turnedBy});
+    frames(1);
+
+    worn->OnTouchBegan();
+    EXPECT_NEAR(std::fmod(worn->gameObject().eulerAngles().z + 360.0f, 360.0f), 0.0f, 1e-3f);
+    EXPECT_FALSE(*isRotated);
+}
+
+INSTANTIATE_TEST_SUITE_P(HatsAndAccessories, SidewaysWearable,
+                         testing::Values(TurnCase{"Hat", ENV_Bed::bedDirection::left, 90.0f},
+                                         TurnCase{"Hat", ENV_Bed::bedDirection::right, -90.0f},
+                                         TurnCase{"Accessory", ENV_Bed::bedDirection::left, 90.0f},
+                                         TurnCase{"Accessory", ENV_Bed::bedDirection::right, -90.0f}));
 
 } // namespace
 } // namespace prop_tests
