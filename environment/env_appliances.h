@@ -16,7 +16,7 @@ class Machine_Kitchen_Hob;
 /// `triggerCollider`, which is enabled only while the lid is open.
 class ENV_Bin : public engine::Component {
     DH_COMPONENT(ENV_Bin, engine::Component)
-public:
+  public:
     bool binOpen = false;
     engine::Asset<engine::Sprite> openLid, closedLid;
     engine::Ref<engine::SpriteRenderer> mySpriteRenderer;
@@ -32,7 +32,7 @@ public:
 /// A window; it starts open, so the first tap shuts it.
 class ENV_Window : public engine::Component {
     DH_COMPONENT(ENV_Window, engine::Component)
-public:
+  public:
     bool windowOpen = true;
     engine::Asset<engine::Sprite> openWindow, closedWindow;
     engine::Ref<engine::SpriteRenderer> mySpriteRenderer;
@@ -48,7 +48,7 @@ public:
 /// the sizzle and the smoke run while it is on.
 class ENV_Grill : public engine::Component {
     DH_COMPONENT(ENV_Grill, engine::Component)
-public:
+  public:
     bool grillOn = false;
     engine::Ref<engine::SpriteRenderer> grillSpriteRenderer;
     engine::Ref<engine::AudioSource> myAudioSource;
@@ -63,7 +63,7 @@ public:
 /// (music notes) play along.
 class ENV_Radio : public engine::Component {
     DH_COMPONENT(ENV_Radio, engine::Component)
-public:
+  public:
     bool isPlaying = false;
     engine::Ref<engine::AudioSource> myAudioSource; ///< the music
     engine::Ref<engine::ParticleSystem> myPE_01, myPE_02;
@@ -72,14 +72,14 @@ public:
 
     static void describe(engine::Describe<ENV_Radio>& d);
 
-private:
+  private:
     bool paused_ = false; // the music was started and is held at a point it goes on from
 };
 
 /// A bathtub: its animation fills or empties it, the bubbles play while full.
 class ENV_Bathtub : public engine::Component {
     DH_COMPONENT(ENV_Bathtub, engine::Component)
-public:
+  public:
     bool bathtubIsActive = false;
     engine::Ref<engine::Animator> myAnimator;
     engine::Ref<engine::ParticleSystem> myParticleSystem;
@@ -92,7 +92,7 @@ public:
 /// The hob's burner switch: animates the burners and tells the hob whether they burn.
 class ENV_Hob_Burners : public engine::Component {
     DH_COMPONENT(ENV_Hob_Burners, engine::Component)
-public:
+  public:
     bool animationIsActive = false;
     engine::Ref<engine::Animator> myAnimator;
     engine::Ref<Machine_Kitchen_Hob> myHob;

@@ -114,7 +114,8 @@ void ENV_NumberCounter::onCreate() {
 
 void ENV_NumberCounter::UpdateCounter() {
     if (Counter < 0 || Counter >= kNumbers) Counter = 0;
-    if (static_cast<size_t>(Counter) < numberImages.size()) setSprite(MySpriteRenderer, numberImages[Counter]);
+    if (static_cast<size_t>(Counter) < numberImages.size())
+        setSprite(MySpriteRenderer, numberImages[Counter]);
     Counter = Counter + 1 > kNumbers - 1 ? 0 : Counter + 1;
     play(myAudioSource);
 }

@@ -15,7 +15,7 @@
 /// Full pins -> spare -> strike -> full pins; the reset is silent.
 class ENV_BowlingLane : public engine::Component {
     DH_COMPONENT(ENV_BowlingLane, engine::Component)
-public:
+  public:
     int currentState = 0;
     engine::Asset<engine::Sprite> FullPins, Spare, Strike;
     engine::Ref<engine::SpriteRenderer> mySpriteRenderer;
@@ -32,7 +32,7 @@ public:
 /// first tap shows the second leaves. The sound plays on every step.
 class ENV_GrowingPlant : public engine::Component {
     DH_COMPONENT(ENV_GrowingPlant, engine::Component)
-public:
+  public:
     int currentState = 1;
     engine::Asset<engine::Sprite> firstLeaves, secondLeaves, fullyGrown;
     engine::Ref<engine::SpriteRenderer> mySpriteRenderer;
@@ -48,7 +48,7 @@ public:
 /// Three pictures in a loop, 1 -> 2 -> 3 -> 1, with an optional sound.
 class ENV_Looper : public engine::Component {
     DH_COMPONENT(ENV_Looper, engine::Component)
-public:
+  public:
     int currentSprite = 1;
     engine::Asset<engine::Sprite> sprite01, sprite02, sprite03;
     engine::Ref<engine::SpriteRenderer> mySpriteRenderer;
@@ -65,7 +65,7 @@ public:
 /// clockwise per tap and is back at 0 degrees after four.
 class ENV_LuggageScales : public engine::Component {
     DH_COMPONENT(ENV_LuggageScales, engine::Component)
-public:
+  public:
     int weightValue = 0;
     engine::Ref<engine::AudioSource> mySE;
 
@@ -77,7 +77,7 @@ public:
 /// A counter display: each tap shows the next of its six number pictures.
 class ENV_NumberCounter : public engine::Component {
     DH_COMPONENT(ENV_NumberCounter, engine::Component)
-public:
+  public:
     static constexpr int kNumbers = 6;
     int Counter = 0;
     std::vector<engine::Asset<engine::Sprite>> numberImages; ///< six pictures (scene data)

@@ -12,9 +12,10 @@ using Stock = std::vector<engine::Ref<engine::GameObject>>;
 
 /// Steps 2 to 5 of a tap on a machine that is not empty. The item keeps its
 /// own depth: only x and y come from the output point.
-void issueNext(Stock& stock, const engine::Ref<engine::GameObject>& output, int& count, bool& empty, int stockSize,
-               const engine::Ref<engine::AudioSource>& sound) {
-    engine::GameObject* item = count >= 0 && static_cast<size_t>(count) < stock.size() ? stock[count].get() : nullptr;
+void issueNext(Stock& stock, const engine::Ref<engine::GameObject>& output, int& count, bool& empty,
+               int stockSize, const engine::Ref<engine::AudioSource>& sound) {
+    engine::GameObject* item =
+        count >= 0 && static_cast<size_t>(count) < stock.size() ? stock[count].get() : nullptr;
     if (item && output) {
         engine::Vec3 to = output->position();
         item->setPosition({to.x, to.y, item->position().z});
@@ -83,8 +84,8 @@ void ENV_Printer::describe(engine::Describe<ENV_Printer>& d) {
 
 void ENV_DuckMachine::onCreate() {
     if (Ducks.size() != kStock)
-        engine::log("ENV_DuckMachine on " + gameObject().path() + ": Ducks holds " + std::to_string(Ducks.size()) +
-                    " ducks, 5 expected");
+        engine::log("ENV_DuckMachine on " + gameObject().path() + ": Ducks holds " +
+                    std::to_string(Ducks.size()) + " ducks, 5 expected");
 }
 
 void ENV_DuckMachine::IssueDuck() {

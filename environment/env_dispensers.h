@@ -20,7 +20,7 @@
 
 class ENV_TicketMachine : public engine::Component {
     DH_COMPONENT(ENV_TicketMachine, engine::Component)
-public:
+  public:
     static constexpr int kStock = 6;
     int ticketCounter = 0;
     std::vector<engine::Ref<engine::GameObject>> tickets;
@@ -37,7 +37,7 @@ public:
 
 class ENV_Printer : public engine::Component {
     DH_COMPONENT(ENV_Printer, engine::Component)
-public:
+  public:
     static constexpr int kStock = 6;
     int printerCounter = 0;
     std::vector<engine::Ref<engine::GameObject>> documents;
@@ -54,7 +54,7 @@ public:
 
 class ENV_DuckMachine : public engine::Component {
     DH_COMPONENT(ENV_DuckMachine, engine::Component)
-public:
+  public:
     static constexpr int kStock = 5;
     int duckCounter = 0;
     std::vector<engine::Ref<engine::GameObject>> Ducks; ///< five ducks (scene data)

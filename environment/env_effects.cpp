@@ -33,7 +33,9 @@ void ENV_TriggerAnimation::describe(engine::Describe<ENV_TriggerAnimation>& d) {
     d.op("TriggerAnimation", &ENV_TriggerAnimation::TriggerAnimation);
 }
 
-void ENV_SE::ActivateSE() { play(myAudioSource); }
+void ENV_SE::ActivateSE() {
+    play(myAudioSource);
+}
 
 void ENV_SE::describe(engine::Describe<ENV_SE>& d) {
     d.field("myAudioSource", &ENV_SE::myAudioSource);

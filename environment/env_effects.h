@@ -9,7 +9,7 @@
 /// A particle effect and its sound, switched on and off together.
 class ENV_TriggerPE : public engine::Component {
     DH_COMPONENT(ENV_TriggerPE, engine::Component)
-public:
+  public:
     bool isActive = false;
     engine::Ref<engine::ParticleSystem> MyPE;
     engine::Ref<engine::AudioSource> MySE;
@@ -23,7 +23,7 @@ public:
 /// switched off, taps alternate "activate" and "deactivate".
 class ENV_TriggerAnimation : public engine::Component {
     DH_COMPONENT(ENV_TriggerAnimation, engine::Component)
-public:
+  public:
     bool canBeSwitchedOff = false; ///< (scene data)
     bool animationIsActive = false;
     engine::Ref<engine::Animator> myAnimator;
@@ -36,7 +36,7 @@ public:
 /// A sound effect played on every tap.
 class ENV_SE : public engine::Component {
     DH_COMPONENT(ENV_SE, engine::Component)
-public:
+  public:
     engine::Ref<engine::AudioSource> myAudioSource;
 
     void ActivateSE();

@@ -13,7 +13,7 @@
 /// A lamp: the light picture is shown while it is on.
 class ENV_Lamp : public engine::Component {
     DH_COMPONENT(ENV_Lamp, engine::Component)
-public:
+  public:
     bool lampOn = false;
     engine::Ref<engine::SpriteRenderer> lightSpriteRenderer; ///< the glow (scene data)
     engine::Ref<engine::AudioSource> myAudioSource;          ///< the switch click (scene data)
@@ -27,7 +27,7 @@ public:
 /// A Christmas tree whose lights object is shown while they are on.
 class ENV_XmasTree : public engine::Component {
     DH_COMPONENT(ENV_XmasTree, engine::Component)
-public:
+  public:
     bool lightsOn = false;
     engine::Ref<engine::GameObject> Lights;         ///< the lights overlay (scene data)
     engine::Ref<engine::AudioSource> myAudioSource; ///< (scene data)
@@ -40,7 +40,7 @@ public:
 /// A fireplace whose flames picture is shown while it burns.
 class ENV_Fireplace : public engine::Component {
     DH_COMPONENT(ENV_Fireplace, engine::Component)
-public:
+  public:
     bool isOn = false;
     engine::Ref<engine::SpriteRenderer> mySpriteRenderer; ///< the flames (scene data)
 
@@ -53,7 +53,7 @@ public:
 /// "go red"; its sound plays on every tap.
 class ENV_Walternate : public engine::Component {
     DH_COMPONENT(ENV_Walternate, engine::Component)
-public:
+  public:
     DH_ENUM(LightColour, red, green)
     LightColour currentColour = LightColour::red;
     engine::Ref<engine::GameObject> RedLightGO;   ///< (scene data)

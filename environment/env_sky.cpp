@@ -18,8 +18,10 @@ void ENV_Sun::OnLevelFinishedLoading() {
     engine::GameObject* sun = Sun.get();
     if (!sun) return;
     int level = engine::activeSceneIndex();
-    if (level >= 1 && level <= 3) sun->setActive(false);
-    else if (level == 4) sun->setActive(true);
+    if (level >= 1 && level <= 3)
+        sun->setActive(false);
+    else if (level == 4)
+        sun->setActive(true);
 }
 
 void ENV_Sun::describe(engine::Describe<ENV_Sun>& d) {
@@ -33,7 +35,9 @@ void Star_Controller::onEnable() {
 }
 
 // Disabling the component does not end its sequences by itself.
-void Star_Controller::onDisable() { blinking_.stop(); }
+void Star_Controller::onDisable() {
+    blinking_.stop();
+}
 
 engine::Sequence Star_Controller::Blinking() {
     for (;;) {

@@ -10,7 +10,7 @@
 /// shown on level 4; on other levels it keeps its state.
 class ENV_Sun : public engine::Component {
     DH_COMPONENT(ENV_Sun, engine::Component)
-public:
+  public:
     engine::Ref<engine::GameObject> Sun; ///< (scene data)
 
     /// Applies the rule above for the active level.
@@ -20,7 +20,7 @@ public:
     void onDisable() override;
     static void describe(engine::Describe<ENV_Sun>& d);
 
-private:
+  private:
     engine::Event::Id sceneLoaded_ = 0;
 };
 
@@ -28,7 +28,7 @@ private:
 /// whole number drawn from [minimumDelay, maximumDelay)) and blinks again.
 class Star_Controller : public engine::Component {
     DH_COMPONENT(Star_Controller, engine::Component)
-public:
+  public:
     engine::Ref<engine::Animator> myAnimator;
     int minimumDelay = 6;
     int maximumDelay = 10;
@@ -38,7 +38,7 @@ public:
     void onDisable() override;
     static void describe(engine::Describe<Star_Controller>& d);
 
-private:
+  private:
     engine::Sequence Blinking();
     engine::SequenceHandle blinking_;
 };

@@ -10,7 +10,8 @@ namespace {
 engine::GameObject* pour(const engine::GameObject& pattern) {
     engine::GameObject* parent = nullptr;
     if (PERSISTENCE* p = PERSISTENCE::instance.get()) parent = p->PropsParent.get();
-    engine::GameObject* cup = engine::instantiate(pattern, pattern.position(), engine::Quat{1, 0, 0, 0}, parent);
+    engine::GameObject* cup =
+        engine::instantiate(pattern, pattern.position(), engine::Quat{1, 0, 0, 0}, parent);
     if (PERSIST_PROPS* list = PERSIST_PROPS::instance.get()) list->allProps.push_back(cup);
     return cup;
 }

@@ -12,9 +12,9 @@
 
 class ENV_WaterCooler : public engine::Component {
     DH_COMPONENT(ENV_WaterCooler, engine::Component)
-public:
-    int remainingCups = 0; ///< (scene data)
-    engine::Ref<engine::GameObject> leftCup, rightCup; ///< the pattern cups (scene data)
+  public:
+    int remainingCups = 0;                                   ///< (scene data)
+    engine::Ref<engine::GameObject> leftCup, rightCup;       ///< the pattern cups (scene data)
     engine::Ref<engine::GameObject> newLeftCup, newRightCup; ///< the copies made by the last tap
 
     void DispenseWater();

@@ -15,7 +15,8 @@ inline void play(const engine::Ref<engine::AudioSource>& source) {
 }
 
 /// Puts `clip` on the source, then plays it.
-inline void play(const engine::Ref<engine::AudioSource>& source, const engine::Asset<engine::AudioClip>& clip) {
+inline void play(const engine::Ref<engine::AudioSource>& source,
+                 const engine::Asset<engine::AudioClip>& clip) {
     if (auto* s = source.get()) {
         s->clip = clip;
         s->play();
@@ -30,7 +31,8 @@ inline void show(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (auto* o = object.get()) o->setActive(shown);
 }
 
-inline void setSprite(const engine::Ref<engine::SpriteRenderer>& renderer, const engine::Asset<engine::Sprite>& sprite) {
+inline void setSprite(const engine::Ref<engine::SpriteRenderer>& renderer,
+                      const engine::Asset<engine::Sprite>& sprite) {
     if (auto* r = renderer.get()) r->sprite = sprite;
 }
 

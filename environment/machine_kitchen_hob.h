@@ -8,7 +8,7 @@
 
 class Machine_Kitchen_Hob : public engine::Component {
     DH_COMPONENT(Machine_Kitchen_Hob, engine::Component)
-public:
+  public:
     /// The burners are lit.
     bool isOn = false;
 
