@@ -233,6 +233,36 @@ TEST_F(TownGame, EverythingHasLandedWhereItStands) {
     EXPECT_FALSE(engine::Log::contains("Switch error"));
 }
 
+// A prop that starts inside a character's "Doll" or "PropMask" area would be
+// refused its landing once the hand-off rules read those areas.
+TEST_F(TownGame, NoPropStartsInsideACharacter) {
+    struct Box {
+        engine::Vec2 lo, hi;
+    };
+    auto boxOf = [](const engine::GameObject& o, engine::Vec2 size, engine::Vec2 offset) {
+        engine::Vec3 p = o.position(), s = o.lossyScale();
+        engine::Vec2 c(p.x + offset.x * s.x, p.y + offset.y * s.y), h(size.x * std::abs(s.x) / 2, size.y * std::abs(s.y) / 2);
+        return Box{c - h, c + h};
+    };
+    std::vector<std::pair<std::string, Box>> areas;
+    for (auto* d : dolls()) {
+        for (auto* c : d->gameObject().getComponentsInChildren<engine::BoxCollider2D>())
+            if (c->gameObject().tag() == "Doll")
+                areas.push_back({d->gameObject().name(), boxOf(c->gameObject(), c->size, c->offset)});
+        for (auto* c : d->gameObject().getComponentsInChildren<engine::CapsuleCollider2D>())
+            if (c->gameObject().tag() == "PropMask")
+                areas.push_back({d->gameObject().name(), boxOf(c->gameObject(), c->size, c->offset)});
+    }
+    ASSERT_EQ(areas.size(), 12u);
+    for (auto* p : props()) {
+        auto* c = p->gameObject().getComponent<engine::BoxCollider2D>();
+        Box b = boxOf(p->gameObject(), c->size, c->offset);
+        for (auto& [who, a] : areas)
+            EXPECT_FALSE(b.lo.x < a.hi.x && a.lo.x < b.hi.x && b.lo.y < a.hi.y && a.lo.y < b.hi.y)
+                << p->gameObject().name() << " starts inside " << who;
+    }
+}
+
 TEST_F(TownGame, TheHouseHasEveryKindOfFloor) {
     std::set<int> numbers;
     bool dollsOnly = false, propsOnly = false, propFloorLayer = false;
