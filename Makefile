@@ -12,7 +12,7 @@ setup:
 
 release: setup
 	@cmake --preset release >/dev/null
-	@cmake --build --preset release -j $(JOBS)
+	@cmake --build --preset release -j $(JOBS) --target dollhouse
 
 asan: setup
 	@cmake --preset asan >/dev/null
@@ -25,6 +25,7 @@ test: asan
 	@ctest --preset asan
 
 bench: release
+	@cmake --build --preset release -j $(JOBS)
 	@bash scripts/bench.sh
 
 fuzz:

@@ -19,7 +19,7 @@ namespace {
 // scene 1 is an empty location.
 constexpr const char* kMap = R"({"objects": [
   {"name": "Registry", "components": [{"type": "PERSISTENCE", "sheetsLeftUpstairs01": 12,
-      "carSeatLocation06": [4.5, -1.25], "wearingCapeWithCostume": [0, 1, 0], "currentGym": "football"}]},
+      "carSeatLocation06": [4.5, -1.25], "wearingCapeWithCostume": [false, true, false], "currentGym": "football"}]},
   {"name": "Counters", "components": [{"type": "FSM"}]},
   {"name": "Props", "components": [{"type": "PERSIST_PROPS"}],
    "children": [{"name": "Ball"}, {"name": "Cup"}]},
@@ -91,7 +91,7 @@ TEST_F(Registry, ReloadingTheFirstSceneKeepsOneOfEachWithItsValues) {
     EXPECT_TRUE(registry->isOccupiedBed04);
     EXPECT_EQ(registry->dollInBed04, 3);
     EXPECT_EQ(registry->carSeatLocation06, engine::Vec2(4.5f, -1.25f));
-    EXPECT_EQ(registry->wearingCapeWithCostume, (std::vector<int>{0, 1, 0}));
+    EXPECT_EQ(registry->wearingCapeWithCostume, (std::vector<bool>{false, true, false}));
     EXPECT_EQ(registry->currentGym, gymConfiguration::football) << "the gym resets on the first frame only";
     ASSERT_EQ(props->allProps.size(), 1u);
     EXPECT_NE(props->allProps[0].get(), nullptr) << "children of the persistent list survive the loads";
