@@ -358,8 +358,8 @@ std::shared_ptr<const AnimController> parseAnimController(std::string_view text,
                                                           std::string& error) {
     Json root;
     try {
-        root = Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& e) {
+        root = Json::parse(text.begin(), text.end(), nullptr, true, /*ignore_comments=*/true);
+    } catch (const Json::exception& e) { // parse errors, and numbers too large for a double
         error = file + ": not valid JSON: " + e.what();
         return nullptr;
     }

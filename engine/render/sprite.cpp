@@ -64,7 +64,7 @@ FolderMeta readFolder(const fs::path& folder) {
     std::error_code ec;
     if (!fs::exists(file, ec)) return meta;
     std::ifstream in(file);
-    json doc = json::parse(in, nullptr, false);
+    json doc = json::parse(in, nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/true);
     const std::string name = file.string();
     if (doc.is_discarded() || !doc.is_object()) {
         meta.errors.push_back(name + ": not a JSON object; using default pivot and pixelsPerUnit");

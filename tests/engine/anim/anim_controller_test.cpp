@@ -93,6 +93,7 @@ TEST(AnimController, BadContentNamesFileFieldAndFault) {
         std::string expected;
     } cases[] = {
         {"{ nope", "anim/x.json: not valid JSON"},
+        {R"({"defaultState": "A", "speed": 1e4000})", "anim/x.json: not valid JSON"},
         {"[]", "anim/x.json: expected an object, found a list"},
         {R"({"states": [{"name": "A"}]})", "anim/x.json: defaultState: missing"},
         {R"({"defaultState": "Z", "states": [{"name": "A"}]})",
