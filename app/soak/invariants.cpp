@@ -16,6 +16,9 @@ namespace soak {
 
 namespace {
 
+// Anything dropped lands within a couple of seconds; longer outside the level means lost.
+constexpr double kOutsideLimit = 5.0;
+
 bool finite(engine::Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 bool finite(engine::Quat q) { return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w); }
 
@@ -90,11 +93,21 @@ std::optional<std::string> Invariants::check(engine::Game& game) {
         if (auto* prop = o->getComponent<Prop_Controller>()) selected = prop->isSelected;
         if (selected && !t.wasSelected) ++(t.character ? characterPickups_ : propPickups_);
         t.wasSelected = selected;
-        if (o->activeInHierarchy() && settled(*o)) {
-            engine::Vec3 p = o->position();
-            if (p.x < boundsMin_.x || p.y < boundsMin_.y || p.x > boundsMax_.x || p.y > boundsMax_.y)
-                return "'" + o->path() + "' settled outside the level at (" + std::to_string(p.x) + ", " +
-                       std::to_string(p.y) + ")";
+        engine::Vec3 p = o->position();
+        const bool outside = p.x < boundsMin_.x || p.y < boundsMin_.y || p.x > boundsMax_.x || p.y > boundsMax_.y;
+        const std::string where = "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
+        if (o->activeInHierarchy() && settled(*o) && outside)
+            return "'" + o->path() + "' settled outside the level at " + where;
+        // A character the game keeps in the character drawer is accounted for wherever it is drawn.
+        auto* doll = o->getComponent<Doll_Controller>();
+        const bool inDrawer = doll && (doll->isInCD || doll->overCharacterDrawer);
+        if (!o->activeInHierarchy() || selected || inDrawer || !outside) {
+            t.outsideSince = -1;
+        } else if (t.outsideSince < 0) {
+            t.outsideSince = game.time().time;
+        } else if (game.time().time - t.outsideSince > kOutsideLimit) {
+            return "'" + o->path() + "' has been outside the level for " + std::to_string(kOutsideLimit) +
+                   " s, now at " + where;
         }
     }
 

@@ -3,7 +3,8 @@
 // - no transform or velocity is NaN or infinite, and nothing that has
 //   settled lies outside the level's bounds;
 // - every character and prop present at the start is still accounted for
-//   (alive, wherever it is: in a level, in the drawer, held or carried);
+//   (alive, wherever it is: in a level, in the drawer, held or carried), and
+//   none stays outside the level for long (fallen off the bottom, say);
 // - no held finger binds an object after the frame it died in, and no timed
 //   sequence outlives its object's activity;
 // - the number of live objects and the process's memory stay within bounds.
@@ -45,6 +46,7 @@ private:
         std::string name;
         bool character = false;
         bool wasSelected = false;
+        double outsideSince = -1; ///< game time it left the level's bounds, or -1
     };
     std::vector<Tracked> tracked_;
     std::map<std::string, int> consumed_;

@@ -20,7 +20,8 @@ constexpr size_t kRecent = 40;
 // Chance per frame that an idle finger starts a gesture.
 constexpr float kStartChance = 0.06f;
 
-// Active objects with a T whose position is on screen: a child cannot touch what it cannot see.
+// Active objects with a T whose position is on screen and not under the UI (the map covers the
+// whole screen): a child cannot touch what it cannot see.
 template <class T> std::vector<engine::GameObject*> visibleObjectsWith(engine::Game& game) {
     std::vector<engine::GameObject*> out;
     engine::Camera* camera = engine::Camera::main();
@@ -31,7 +32,7 @@ template <class T> std::vector<engine::GameObject*> visibleObjectsWith(engine::G
         if (!o.activeInHierarchy()) continue;
         engine::Vec3 p = o.position();
         engine::Vec2 s = camera->worldToScreen(engine::Vec2(p.x, p.y));
-        if (s.x >= 0 && s.y >= 0 && s.x < screen.x && s.y < screen.y) out.push_back(&o);
+        if (s.x >= 0 && s.y >= 0 && s.x < screen.x && s.y < screen.y && !engine::Input::isOverUI(s)) out.push_back(&o);
     }
     return out;
 }
@@ -42,10 +43,10 @@ RandomPlayer::RandomPlayer(uint64_t seed, int fingers) : random_(seed), fingers_
 engine::Vec2 RandomPlayer::pickTarget(engine::Game& game, std::string& what) {
     const engine::Vec2 screen(engine::Display::width(), engine::Display::height());
     engine::Camera* camera = engine::Camera::main();
-    auto toScreen = [&](engine::GameObject* o) {
+    // A character is aimed at a little above its pivot, at its body; a prop at its pivot.
+    auto toScreen = [&](engine::GameObject* o, float above) {
         engine::Vec3 p = o->position();
-        // Aim a little above the pivot, where most of a character or prop is drawn.
-        return camera ? camera->worldToScreen(engine::Vec2(p.x, p.y + 0.3f)) : engine::Vec2(0);
+        return camera ? camera->worldToScreen(engine::Vec2(p.x, p.y + above)) : engine::Vec2(0);
     };
     int roll = random_.range(0, 100);
     if (roll < 30 && camera) {
@@ -53,14 +54,16 @@ engine::Vec2 RandomPlayer::pickTarget(engine::Game& game, std::string& what) {
         if (!dolls.empty()) {
             auto* o = dolls[random_.range(0, static_cast<int>(dolls.size()))];
             what = "character " + o->name();
-            return toScreen(o);
+            ++aimedAtCharacters_;
+            return toScreen(o, 0.3f);
         }
     } else if (roll < 60 && camera) {
         auto props = visibleObjectsWith<Prop_Controller>(game);
         if (!props.empty()) {
             auto* o = props[random_.range(0, static_cast<int>(props.size()))];
             what = "prop " + o->name();
-            return toScreen(o);
+            ++aimedAtProps_;
+            return toScreen(o, 0.0f);
         }
     } else if (roll < 70 && camera) {
         std::vector<engine::GameObject*> fixtures;

@@ -25,6 +25,9 @@ public:
     /// Lifts every finger (before a scene is reloaded by the harness, say).
     void liftAll(engine::Game& game);
     uint64_t eventsSent() const { return events_; }
+    /// Gestures started on a character and on a prop.
+    uint64_t aimedAtCharacters() const { return aimedAtCharacters_; }
+    uint64_t aimedAtProps() const { return aimedAtProps_; }
     /// The last events sent, newest last, as readable lines.
     const std::deque<std::string>& recent() const { return recent_; }
 
@@ -44,6 +47,7 @@ private:
     std::vector<Finger> fingers_;
     int64_t nextTouchId_ = 1;
     uint64_t events_ = 0;
+    uint64_t aimedAtCharacters_ = 0, aimedAtProps_ = 0;
     std::deque<std::string> recent_;
 };
 

@@ -59,7 +59,8 @@ int soakCommand(int argc, char** argv) {
     const int scenes = probe->sceneCount();
     probe.reset();
 
-    uint64_t totalEvents = 0, totalFrames = 0, characterPickups = 0, propPickups = 0;
+    uint64_t totalEvents = 0, totalFrames = 0, characterPickups = 0, propPickups = 0, aimedAtCharacters = 0,
+             aimedAtProps = 0;
     double simulated = 0;
     for (int scene = 0; scene < scenes; ++scene) {
         engine::GameOptions options;
@@ -108,13 +109,16 @@ int soakCommand(int argc, char** argv) {
         totalEvents += player.eventsSent();
         characterPickups += invariants.characterPickups();
         propPickups += invariants.propPickups();
+        aimedAtCharacters += player.aimedAtCharacters();
+        aimedAtProps += player.aimedAtProps();
         simulated += share;
     }
     std::printf("soak: passed: %.1f simulated seconds over %d scene%s, %llu frames, %llu input events, "
-                "%llu character and %llu prop pick-ups, seed %llu\n",
+                "%llu of %llu touches on characters and %llu of %llu on props picked them up, seed %llu\n",
                 simulated, scenes, scenes == 1 ? "" : "s", static_cast<unsigned long long>(totalFrames),
                 static_cast<unsigned long long>(totalEvents), static_cast<unsigned long long>(characterPickups),
-                static_cast<unsigned long long>(propPickups), static_cast<unsigned long long>(seed));
+                static_cast<unsigned long long>(aimedAtCharacters), static_cast<unsigned long long>(propPickups),
+                static_cast<unsigned long long>(aimedAtProps), static_cast<unsigned long long>(seed));
     return 0;
 }
 

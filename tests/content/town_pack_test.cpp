@@ -442,4 +442,25 @@ TEST_F(TownGame, GoingToTheMapAndBackKeepsOneOfEverything) {
     EXPECT_EQ(game->findAll<PERSISTENCE>().size(), 1u);
 }
 
+// Found by the soak: a child drops a toy in mid-air and at once presses the map
+// button. The toy, still falling when the map opens, must not fall out of the
+// world: it lands on the map's ground line, which is the house's, and stands
+// there when the house is visited again.
+TEST_F(TownGame, AToyStillFallingWhenTheMapOpensIsNotLost) {
+    engine::GameObject* apple = game->find("PERSIST_PROPS/apple");
+    ASSERT_TRUE(apple);
+    engine::Vec3 a = apple->position();
+    down(0, {a.x, a.y});
+    move(0, {2.0f, 4.0f});
+    up(0, {2.0f, 4.0f});
+    ASSERT_TRUE(engine::callOperation(*game->find("Main Camera/MapButton"), "LoadMap"));
+    run(3.0);
+    ASSERT_EQ(game->activeSceneIndex(), 0);
+    EXPECT_GT(apple->position().y, -7.0f) << "the apple fell out of the world";
+    EXPECT_TRUE(kinematic(*apple));
+    ASSERT_TRUE(game->loadSceneNow(1));
+    run(0.5);
+    EXPECT_NEAR(apple->position().y, -6.4f + apple->getComponent<Prop_Controller>()->floorOffset, 0.05f);
+}
+
 } // namespace
