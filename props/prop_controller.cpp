@@ -270,7 +270,12 @@ void Prop_Controller::OnTouchEnded() {
 
 void Prop_Controller::HandOffChecks() {}
 
-engine::Sequence Prop_Controller::OnDroppedOverCD() { co_return; }
+// Let go over the character drawer: the prop glides down into it and stays kinematic there.
+engine::Sequence Prop_Controller::OnDroppedOverCD() {
+    const engine::Vec3 from = gameObject().position();
+    startSequence(MoveProp(from, {from.x, -7.0f, 0.0f}, 0.2f, false, 0.0f));
+    co_await engine::waitSeconds(0.2f);
+}
 
 // ---------------------------------------------------------------- landing
 
@@ -404,6 +409,16 @@ engine::Sequence Prop_Controller::MoveProp(engine::Vec3 source, engine::Vec3 tar
 }
 
 // ---------------------------------------------------------------- contacts
+
+// Of the hand-off contacts, only the drawer's are kept so far: held or not, the
+// drawer's trigger sets and clears overCD. The other rows come with the hand-offs.
+void Prop_Controller::onContactBegin(engine::Collider& other) {
+    if (other.gameObject().compareTag("CharacterDrawer")) overCD = true;
+}
+
+void Prop_Controller::onContactEnd(engine::Collider& other) {
+    if (other.gameObject().compareTag("CharacterDrawer")) overCD = false;
+}
 
 void Prop_Controller::onContactStay(engine::Collider& other) {
     // Only a held prop pushes the camera.

@@ -182,7 +182,9 @@ public:
     void onEnable() override;
     void onDisable() override;
     void onFixedStep() override;
+    void onContactBegin(engine::Collider& other) override;
     void onContactStay(engine::Collider& other) override;
+    void onContactEnd(engine::Collider& other) override;
 
     static void describe(engine::Describe<Prop_Controller>& d);
 

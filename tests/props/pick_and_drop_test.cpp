@@ -77,6 +77,32 @@ TEST_F(PickAndDrop, ReleaseRestoresScaleRotationAndColliderAndFallsInTheHoldingL
     EXPECT_LT(posOf(*ball).y, y - 0.1f);
 }
 
+// Found by the soak: with the drawer open a prop can be carried below the house, and let
+// go there it fell for ever. Over the drawer it glides down into it and stays.
+TEST_F(PickAndDrop, LetGoOverTheCharacterDrawerItGlidesIntoTheDrawerAndStays) {
+    one(R"({"name": "DrawerArea", "tag": "CharacterDrawer", "position": [0, -9.35],
+            "components": [{"type": "BoxCollider2D", "size": [26, 5.2], "isTrigger": true}]})");
+    Prop_Controller* cup = addProp("Cup", {0, 10, 0});
+    frames(1);
+    pick(*cup);
+    carryTo(*cup, {3.0f, -10.5f});
+    frames(2);
+    EXPECT_TRUE(cup->overCD);
+    release(*cup);
+    game->runFor(0.25, kFrame);
+    EXPECT_NEAR(posOf(*cup).x, 3.0f, 1e-3f);
+    EXPECT_NEAR(posOf(*cup).y, -7.0f, 1e-3f);
+    EXPECT_TRUE(isKinematic(*cup));
+    EXPECT_EQ(layerOf(*cup), "Floor27");
+    game->runFor(2.0, kFrame);
+    EXPECT_NEAR(posOf(*cup).y, -7.0f, 1e-3f) << "it stays in the drawer";
+    // Carried out of the drawer again, it is no longer over it and falls as any drop.
+    pick(*cup);
+    carryTo(*cup, {3.0f, 5.0f});
+    frames(2);
+    EXPECT_FALSE(cup->overCD);
+}
+
 TEST_F(PickAndDrop, CustomScalesAndOffsetAreHonoured) {
     Prop_Controller* hat = addProp("Big", {0, 0, 0}, R"(, "scaleFrom": 0.8, "scaleTo": 1.5, "moveUpBy": -2)");
     frames(1);

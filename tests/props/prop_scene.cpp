@@ -22,7 +22,8 @@ void PropTest::SetUp() {
     engine::PackSettings s;
     s.name = "props";
     s.tags = {"RightEdge", "LeftEdge", "DollArm", "Hat", "Accessory", "Perfume", "Trolley", "DeliveryBox",
-              "PizzaBox", "GroceryBag", "ShopCounter", "Unpurchased", "SleepArea", "Costume", "Food", "MainCamera"};
+              "PizzaBox", "GroceryBag", "ShopCounter", "Unpurchased", "SleepArea", "Costume", "Food", "MainCamera",
+              "CharacterDrawer"};
     s.drawLayers = {"Background", "HiddenShelves03", "HiddenShelves02", "Shelves00", "Shelves"};
     for (int n = 1; n <= 36; ++n) s.drawLayers.push_back(std::string(floors::floorLayerName(n)));
     s.drawLayers.insert(s.drawLayers.end(), {"Characters", "Props", "Selected"});
