@@ -47,7 +47,7 @@ engine::GameObject* CharacterTest::one(const std::string& json) {
     return built.empty() ? nullptr : built.front();
 }
 
-engine::GameObject* CharacterTest::addFloor(const FloorSpec& f) {
+engine::GameObject* CharacterTest::addFloor(const FloorPlan& f) {
     return one(R"({"name": "Floor)" + std::to_string(f.number) +
                R"(", "layer": "LayerFloor", "position": [)" + num(f.x) + ", " + num(f.y) + R"(],
         "components": [{"type": "BoxCollider2D", "size": [)" +

@@ -11,7 +11,7 @@
 
 namespace character_tests {
 
-struct FloorSpec {
+struct FloorPlan {
     int number = 1;
     float y = 0;
     std::string collidesWith = "Both";
@@ -24,7 +24,7 @@ class CharacterTest : public testing_support::GameTest {
     void SetUp() override;
 
     /// A floor trigger on LayerFloor at (x, y) with its marker.
-    engine::GameObject* addFloor(const FloorSpec& spec);
+    engine::GameObject* addFloor(const FloorPlan& floor);
     /// A layer-10 collider with no floor marker.
     engine::GameObject* addUnmarkedFloor(float y);
     /// A trigger area with a tag (and optional extra components JSON).
