@@ -3,19 +3,9 @@
 #include "characters/floor_numbers.h"
 #include "engine/physics/rigidbody2d.h"
 
-#include <cstdio>
-
 namespace character_tests {
 
-namespace {
-
-std::string num(float v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", v);
-    return buf;
-}
-
-} // namespace
+using testing_support::jsonNumber;
 
 void CharacterTest::SetUp() {
     GameTest::SetUp();
@@ -32,40 +22,30 @@ void CharacterTest::SetUp() {
     // skip, so the finger always finds the character's root.
     s.physicsLayers[2] = "IgnoreQueries";
     s.queryIgnoredLayers = (1u << 2) | (1u << 15);
-    s.physicsLayers[8] = "LayerTappable";
-    s.physicsLayers[9] = "LayerPropFloor";
-    s.physicsLayers[10] = "LayerFloor";
-    s.physicsLayers[12] = "LayerDoll";
-    s.physicsLayers[15] = "LayerPaw";
-    s.physicsLayers[17] = "LayerProp";
-    s.physicsLayers[21] = "LayerPanSurface";
+    testing_support::nameGameLayers(s);
     game->usePack(engine::Pack::fromSettings(s));
-}
-
-engine::GameObject* CharacterTest::one(const std::string& json) {
-    auto built = load(R"({"objects": [)" + json + "]}");
-    return built.empty() ? nullptr : built.front();
 }
 
 engine::GameObject* CharacterTest::addFloor(const FloorPlan& f) {
     return one(R"({"name": "Floor)" + std::to_string(f.number) +
-               R"(", "layer": "LayerFloor", "position": [)" + num(f.x) + ", " + num(f.y) + R"(],
+               R"(", "layer": "LayerFloor", "position": [)" + jsonNumber(f.x) + ", " + jsonNumber(f.y) + R"(],
         "components": [{"type": "BoxCollider2D", "size": [)" +
-               num(f.width) + R"(, 0.5], "isTrigger": true},
+               jsonNumber(f.width) + R"(, 0.5], "isTrigger": true},
                        {"type": "ENV_FloorCollider", "floorColliderLevel": )" +
                std::to_string(f.number) + R"(, "collidesWith": ")" + f.collidesWith + R"("}]})");
 }
 
 engine::GameObject* CharacterTest::addUnmarkedFloor(float y) {
-    return one(R"({"name": "Ledge", "layer": "LayerFloor", "position": [0, )" + num(y) + R"(],
+    return one(R"({"name": "Ledge", "layer": "LayerFloor", "position": [0, )" + jsonNumber(y) + R"(],
         "components": [{"type": "BoxCollider2D", "size": [20, 0.5], "isTrigger": true}]})");
 }
 
 engine::GameObject* CharacterTest::addTrigger(const std::string& name, const std::string& tag, float x,
                                               float y, float w, float h, const std::string& extra) {
-    return one(R"({"name": ")" + name + R"(", "tag": ")" + tag + R"(", "position": [)" + num(x) + ", " +
-               num(y) + R"(], "components": [{"type": "BoxCollider2D", "size": [)" + num(w) + ", " + num(h) +
-               R"(], "isTrigger": true})" + (extra.empty() ? "" : ", " + extra) + "]}");
+    return one(R"({"name": ")" + name + R"(", "tag": ")" + tag + R"(", "position": [)" + jsonNumber(x) +
+               ", " + jsonNumber(y) + R"(], "components": [{"type": "BoxCollider2D", "size": [)" +
+               jsonNumber(w) + ", " + jsonNumber(h) + R"(], "isTrigger": true})" +
+               (extra.empty() ? "" : ", " + extra) + "]}");
 }
 
 Doll_Controller* CharacterTest::addDoll(const std::string& name, float x, float y,
@@ -76,8 +56,8 @@ Doll_Controller* CharacterTest::addDoll(const std::string& name, float x, float 
 
 std::string CharacterTest::dollJson(const std::string& name, float x, float y, const std::string& fields) {
     // Feet 0.9 below the root, so a character standing at floor y + 0.9 has its feet in the floor.
-    std::string json = R"({"name": ")" + name + R"(", "layer": "LayerDoll", "position": [)" + num(x) + ", " +
-                       num(y) + R"(, -11],
+    std::string json = R"({"name": ")" + name + R"(", "layer": "LayerDoll", "position": [)" + jsonNumber(x) +
+                       ", " + jsonNumber(y) + R"(, -11],
       "components": [
         {"type": "Doll_Controller", "myRigidbody2D": ".", "myLeftArm": "Body/LeftArm", "myRightArm": "Body/RightArm",
          "myFeet": "Feet", "dollsArse": "Arse", "myHead": "Head", "myFace": "Head/Face", "Sparkles": "Sparkles",

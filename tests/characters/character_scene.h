@@ -50,7 +50,6 @@ class CharacterTest : public testing_support::GameTest {
     static std::string layerOf(const Doll_Controller& doll);
     static int orderOf(const Doll_Controller& doll);
     static engine::Vec3 posOf(const Doll_Controller& doll) { return doll.gameObject().position(); }
-    engine::GameObject* one(const std::string& json);
 };
 
 /// The depth of a settled character on a band with draw order k.

@@ -7,13 +7,7 @@ engine::PackSettings packSettings() {
     s.name = "input-test";
     s.tags = {"MainCamera", "Costume", "Food", "RightEdge", "LeftEdge"};
     s.drawLayers = {"Background", "Floor01", "Floor02", "CharacterDrawer", "Selected"};
-    s.physicsLayers[8] = "LayerTappable";
-    s.physicsLayers[9] = "LayerPropFloor";
-    s.physicsLayers[10] = "LayerFloor";
-    s.physicsLayers[12] = "LayerDoll";
-    s.physicsLayers[15] = "LayerPaw";
-    s.physicsLayers[17] = "LayerProp";
-    s.physicsLayers[21] = "LayerPanSurface";
+    testing_support::nameGameLayers(s);
     for (auto& row : s.layerMatrix) row = ~0u;
     s.fixedStep = 0.02f;
     s.cameraHalfHeight = 8;

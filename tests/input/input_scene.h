@@ -4,6 +4,7 @@
 // controller, edge colliders and drawer, the drag controller, and helpers
 // that put fingers down, move and lift them at world points.
 #include "engine/core/game.h"
+#include "tests/support/game_fixture.h"
 #include "engine/core/log.h"
 #include "engine/display/camera.h"
 #include "engine/display/display.h"

@@ -3,61 +3,45 @@
 #include "characters/floor_numbers.h"
 #include "engine/physics/rigidbody2d.h"
 
-#include <cstdio>
-
 namespace prop_tests {
 
-namespace {
-
-std::string num(float v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", v);
-    return buf;
-}
-
-} // namespace
+using testing_support::jsonNumber;
 
 void PropTest::SetUp() {
     GameTest::SetUp();
     engine::PackSettings s;
     s.name = "props";
-    s.tags = {"RightEdge", "LeftEdge", "DollArm", "Hat", "Accessory", "Perfume", "Trolley", "DeliveryBox",
-              "PizzaBox", "GroceryBag", "ShopCounter", "Unpurchased", "SleepArea", "Costume", "Food", "MainCamera",
-              "CharacterDrawer"};
+    s.tags = {"RightEdge", "LeftEdge",    "DollArm",  "Hat",        "Accessory",      "Perfume",
+              "Trolley",   "DeliveryBox", "PizzaBox", "GroceryBag", "ShopCounter",    "Unpurchased",
+              "SleepArea", "Costume",     "Food",     "MainCamera", "CharacterDrawer"};
     s.drawLayers = {"Background", "HiddenShelves03", "HiddenShelves02", "Shelves00", "Shelves"};
-    for (int n = 1; n <= 36; ++n) s.drawLayers.push_back(std::string(floors::floorLayerName(n)));
+    for (int n = 1; n <= 36; ++n)
+        s.drawLayers.push_back(std::string(floors::floorLayerName(n)));
     s.drawLayers.insert(s.drawLayers.end(), {"Characters", "Props", "Selected"});
-    s.physicsLayers[9] = "LayerPropFloor";
-    s.physicsLayers[10] = "LayerFloor";
-    s.physicsLayers[12] = "LayerDoll";
-    s.physicsLayers[15] = "LayerPaw";
-    s.physicsLayers[17] = "LayerProp";
+    testing_support::nameGameLayers(s);
     s.physicsLayers[18] = "PropFoot";
-    s.physicsLayers[21] = "LayerPanSurface";
-    for (auto& row : s.layerMatrix) row = ~0u;
+    for (auto& row : s.layerMatrix)
+        row = ~0u;
     s.queryIgnoredLayers = 1u << 18; // a finger never picks a foot
     game->usePack(engine::Pack::fromSettings(s));
     propsParent = one(R"({"name": "PersistProps", "components": [{"type": "PERSIST_PROPS"}]})");
 }
 
-engine::GameObject* PropTest::one(const std::string& json) {
-    auto built = load(R"({"objects": [)" + json + "]}");
-    return built.empty() ? nullptr : built.front();
-}
-
 engine::GameObject* PropTest::addFloor(const FloorSetup& f) {
-    return one(R"({"name": "Floor)" + std::to_string(f.number) + R"(", "tag": ")" + f.tag + R"(", "layer": ")" +
-               f.layer + R"(", "position": [)" + num(f.x) + ", " + num(f.y) + R"(],
+    return one(R"({"name": "Floor)" + std::to_string(f.number) + R"(", "tag": ")" + f.tag +
+               R"(", "layer": ")" + f.layer + R"(", "position": [)" + jsonNumber(f.x) + ", " +
+               jsonNumber(f.y) + R"(],
         "components": [{"type": "BoxCollider2D", "size": [)" +
-               num(f.width) + R"(, 0.5], "isTrigger": true},
+               jsonNumber(f.width) + R"(, 0.5], "isTrigger": true},
                        {"type": "ENV_FloorCollider", "floorColliderLevel": )" +
                std::to_string(f.number) + R"(, "collidesWith": ")" + f.collidesWith + R"("}]})");
 }
 
 Prop_Controller* PropTest::addProp(const std::string& name, engine::Vec3 at, const std::string& fields,
                                    const std::string& tag, const std::string& children) {
-    std::string json = R"({"name": ")" + name + R"(", "tag": ")" + tag + R"(", "layer": "LayerProp", "position": [)" +
-                       num(at.x) + ", " + num(at.y) + ", " + num(at.z) + R"(],
+    std::string json = R"({"name": ")" + name + R"(", "tag": ")" + tag +
+                       R"(", "layer": "LayerProp", "position": [)" + jsonNumber(at.x) + ", " +
+                       jsonNumber(at.y) + ", " + jsonNumber(at.z) + R"(],
         "components": [{"type": "Prop_Controller", "floorOffset": 0.3)" +
                        fields + R"(},
                        {"type": "Rigidbody2D", "bodyType": "Kinematic"},
@@ -84,7 +68,9 @@ void PropTest::carryTo(Prop_Controller& prop, engine::Vec2 finger) {
     prop.gameObject().setPosition({finger.x - offset.x, finger.y - offset.y, -3.0f});
 }
 
-void PropTest::release(Prop_Controller& prop) { prop.OnTouchEnded(); }
+void PropTest::release(Prop_Controller& prop) {
+    prop.OnTouchEnded();
+}
 
 void PropTest::dropAt(Prop_Controller& prop, float x, float y) {
     pick(prop);
@@ -95,7 +81,8 @@ void PropTest::dropAt(Prop_Controller& prop, float x, float y) {
 }
 
 void PropTest::settle(Prop_Controller& prop, int maxFrames) {
-    for (int i = 0; i < maxFrames && !isKinematic(prop); ++i) frames(1);
+    for (int i = 0; i < maxFrames && !isKinematic(prop); ++i)
+        frames(1);
     frames(20); // the bounce takes 0.2 s
 }
 
@@ -108,6 +95,8 @@ std::string PropTest::layerOf(const Prop_Controller& prop) {
     return prop.mySortingGroup ? prop.mySortingGroup->sortingLayerName : "";
 }
 
-int PropTest::orderOf(const Prop_Controller& prop) { return prop.mySortingGroup ? prop.mySortingGroup->sortingOrder : -1; }
+int PropTest::orderOf(const Prop_Controller& prop) {
+    return prop.mySortingGroup ? prop.mySortingGroup->sortingOrder : -1;
+}
 
 } // namespace prop_tests

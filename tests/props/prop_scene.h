@@ -27,7 +27,6 @@ class PropTest : public testing_support::GameTest {
 protected:
     void SetUp() override;
 
-    engine::GameObject* one(const std::string& json);
     /// A floor trigger at (x, y) with its ENV_FloorCollider.
     engine::GameObject* addFloor(const FloorSetup& floor);
     /// A prop at (x, y, z) whose foot is 0.3 below its pivot; `fields` adds JSON

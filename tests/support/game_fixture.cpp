@@ -1,5 +1,7 @@
 #include "tests/support/game_fixture.h"
 
+#include <cstdio>
+
 namespace testing_support {
 
 engine::PackSettings smallPackSettings() {
@@ -12,6 +14,22 @@ engine::PackSettings smallPackSettings() {
     s.physicsLayers[12] = "LayerDoll";
     s.physicsLayers[17] = "LayerProp";
     return s;
+}
+
+void nameGameLayers(engine::PackSettings& s) {
+    s.physicsLayers[8] = "LayerTappable";
+    s.physicsLayers[9] = "LayerPropFloor";
+    s.physicsLayers[10] = "LayerFloor";
+    s.physicsLayers[12] = "LayerDoll";
+    s.physicsLayers[15] = "LayerPaw";
+    s.physicsLayers[17] = "LayerProp";
+    s.physicsLayers[21] = "LayerPanSurface";
+}
+
+std::string jsonNumber(float value) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", value);
+    return buf;
 }
 
 void GameTest::SetUp() {
@@ -28,6 +46,11 @@ std::vector<engine::GameObject*> GameTest::load(const std::string& sceneJson) {
     auto built = game->pack().buildSceneText(sceneJson, "test.json", errors);
     for (auto& e : errors) ADD_FAILURE() << e.text();
     return game->addObjects(std::move(built));
+}
+
+engine::GameObject* GameTest::one(const std::string& objectJson) {
+    auto built = load(R"({"objects": [)" + objectJson + "]}");
+    return built.empty() ? nullptr : built.front();
 }
 
 engine::ContentErrors GameTest::errorsOf(const std::string& sceneJson) {

@@ -12,6 +12,11 @@ namespace testing_support {
 
 /// Settings for small test packs: a few tags, draw layers and physics layers.
 engine::PackSettings smallPackSettings();
+/// Names the game's physics layers (8 tappable, 9 prop floor, 10 floor, 12 character,
+/// 15 paw, 17 prop, 21 pan surface) in `settings`.
+void nameGameLayers(engine::PackSettings& settings);
+/// A number as scene JSON writes it ("1.5", "-3").
+std::string jsonNumber(float value);
 
 class GameTest : public ::testing::Test {
 protected:
@@ -20,6 +25,8 @@ protected:
 
     /// Builds objects from scene text into the game's active scene; fails the test on errors.
     std::vector<engine::GameObject*> load(const std::string& sceneJson);
+    /// Builds one object from its JSON (an entry of a scene's "objects" list).
+    engine::GameObject* one(const std::string& objectJson);
     /// Builds and returns the errors only (nothing enters the game).
     engine::ContentErrors errorsOf(const std::string& sceneJson);
     /// Steps `n` frames of the fixed test frame time.
