@@ -102,6 +102,56 @@ struct Weights {
     }
 };
 const Weights weights;
+
+// x * k / 255 rounded in every 16-bit lane, as mul8 does for one byte.
+inline __m128i mul8x(__m128i x, __m128i k) {
+    __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, k), _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+
+// The alpha lane of each of the two pixels held as 16-bit lanes, copied to all four lanes.
+inline __m128i alphaLanes(__m128i p) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(p, 0xFF), 0xFF); }
+
+// Four packed source pixels over dst[0..3]: src + dst * (255 - alpha) / 255 added as whole
+// words (as blend() does), clear sources leave dst alone, opaque ones are a plain store.
+inline void blend4(uint32_t* dst, __m128i src) {
+    const __m128i zero = _mm_setzero_si128(), alpha = _mm_set1_epi32(int(0xFF000000u));
+    __m128i a = _mm_and_si128(src, alpha);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xFFFF) return;
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, alpha)) == 0xFFFF) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), src);
+        return;
+    }
+    const __m128i c255 = _mm_set1_epi16(255);
+    __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
+    __m128i lo = mul8x(_mm_unpacklo_epi8(d, zero), _mm_sub_epi16(c255, alphaLanes(_mm_unpacklo_epi8(src, zero))));
+    __m128i hi = mul8x(_mm_unpackhi_epi8(d, zero), _mm_sub_epi16(c255, alphaLanes(_mm_unpackhi_epi8(src, zero))));
+    __m128i out = _mm_add_epi32(src, _mm_packus_epi16(lo, hi));
+    __m128i clear = _mm_cmpeq_epi32(a, zero);
+    out = _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, out));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), out);
+}
+
+// Two pixels as 16-bit lanes (p01) and two more (p23) over dst[0..3], adding in 16-bit lanes
+// and saturating on the way back to bytes, as the one-pixel bilinear path does.
+inline void blend4Wide(uint32_t* dst, __m128i p01, __m128i p23) {
+    const __m128i zero = _mm_setzero_si128(), alpha = _mm_set1_epi32(int(0xFF000000u));
+    __m128i packed = _mm_packus_epi16(p01, p23);
+    __m128i a = _mm_and_si128(packed, alpha);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xFFFF) return;
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, alpha)) == 0xFFFF) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), packed);
+        return;
+    }
+    const __m128i c255 = _mm_set1_epi16(255);
+    __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
+    __m128i lo = _mm_add_epi16(p01, mul8x(_mm_unpacklo_epi8(d, zero), _mm_sub_epi16(c255, alphaLanes(p01))));
+    __m128i hi = _mm_add_epi16(p23, mul8x(_mm_unpackhi_epi8(d, zero), _mm_sub_epi16(c255, alphaLanes(p23))));
+    __m128i out = _mm_packus_epi16(lo, hi);
+    __m128i clear = _mm_cmpeq_epi32(a, zero);
+    out = _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, out));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), out);
+}
 #endif
 
 } // namespace
@@ -284,29 +334,44 @@ void SoftwareBackend::drawQuad(const TexturedQuad& q, const Texture& tex, int ro
         // Each loop is made twice, with and without the tint, to keep the test out of it.
         auto span = [&](auto tinted) {
             constexpr bool kTinted = decltype(tinted)::value;
+            int x = x0;
 #if defined(__SSE2__)
+            const __m128i zero = _mm_setzero_si128(), round = _mm_set1_epi16(128);
+            const __m128i tintK = _mm_setr_epi16(int16_t(tint.r), int16_t(tint.g), int16_t(tint.b),
+                                                 int16_t(tint.a), int16_t(tint.r), int16_t(tint.g),
+                                                 int16_t(tint.b), int16_t(tint.a));
             if (bilinear) {
                 // The same arithmetic as the scalar path below, four channels at a time in
                 // 16-bit lanes: across first, then down, truncating after each, so both give
-                // equal bytes.
-                const __m128i zero = _mm_setzero_si128(), round = _mm_set1_epi16(128);
-                const __m128i tintK = _mm_setr_epi16(int16_t(tint.r), int16_t(tint.g), int16_t(tint.b),
-                                                     int16_t(tint.a), 0, 0, 0, 0);
-                for (int x = x0; x < x1; ++x, U += dU, V += dV) {
-                    int32_t u = std::clamp(U, 0, maxU), v = std::clamp(V, 0, maxV);
+                // equal bytes. Pixels go in fours so the blend runs on whole registers.
+                auto sample = [&](int32_t Uq, int32_t Vq) {
+                    int32_t u = std::clamp(Uq, 0, maxU), v = std::clamp(Vq, 0, maxV);
                     uint32_t bu = uint32_t(u + 32768), bv = uint32_t(v + 32768);
                     const uint32_t* row = texels + size_t(bv >> 16) * stride + (bu >> 16);
                     __m128i top = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row));
                     __m128i bottom = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + stride));
                     __m128i four = _mm_unpacklo_epi32(top, bottom); // t00 t01 t10 t11
-                    if (_mm_movemask_epi8(_mm_cmpeq_epi32(four, zero)) == 0xFFFF) continue;
-                    int16_t fx = int16_t((bu >> 8) & 255), fy = int16_t((bv >> 8) & 255);
+                    int fx = int((bu >> 8) & 255), fy = int((bv >> 8) & 255);
                     __m128i left = _mm_unpacklo_epi8(four, zero), right = _mm_unpackhi_epi8(four, zero);
                     __m128i across = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(left, weights.splat[256 - fx]),
                                                                   _mm_mullo_epi16(right, weights.splat[fx])),
                                                     8); // upper row, lower row
                     __m128i m = _mm_mullo_epi16(across, weights.pair[fy]);
-                    __m128i px = _mm_srli_epi16(_mm_add_epi16(m, _mm_srli_si128(m, 8)), 8);
+                    return _mm_srli_epi16(_mm_add_epi16(m, _mm_srli_si128(m, 8)), 8); // low four lanes
+                };
+                for (; x + 4 <= x1; x += 4) {
+                    __m128i p0 = sample(U, V), p1 = sample(U + dU, V + dV);
+                    __m128i p2 = sample(U + 2 * dU, V + 2 * dV), p3 = sample(U + 3 * dU, V + 3 * dV);
+                    U += 4 * dU, V += 4 * dV;
+                    __m128i p01 = _mm_unpacklo_epi64(p0, p1), p23 = _mm_unpacklo_epi64(p2, p3);
+                    if constexpr (kTinted) {
+                        p01 = mul8x(p01, tintK);
+                        p23 = mul8x(p23, tintK);
+                    }
+                    blend4Wide(dst + x, p01, p23);
+                }
+                for (; x < x1; ++x, U += dU, V += dV) {
+                    __m128i px = sample(U, V);
                     if constexpr (kTinted) {
                         __m128i t = _mm_add_epi16(_mm_mullo_epi16(px, tintK), round);
                         px = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
@@ -322,8 +387,23 @@ void SoftwareBackend::drawQuad(const TexturedQuad& q, const Texture& tex, int ro
                 }
                 return;
             }
+            for (; x + 4 <= x1; x += 4) {
+                // Built in registers: a store to memory and a wide load back would stall.
+                auto fetch = [&](int32_t Uq, int32_t Vq) {
+                    int32_t u = std::clamp(Uq, 0, maxU), v = std::clamp(Vq, 0, maxV);
+                    return _mm_cvtsi32_si128(int(texels[size_t((v >> 16) + 1) * stride + size_t((u >> 16) + 1)]));
+                };
+                __m128i s0 = fetch(U, V), s1 = fetch(U + dU, V + dV);
+                __m128i s2 = fetch(U + 2 * dU, V + 2 * dV), s3 = fetch(U + 3 * dU, V + 3 * dV);
+                U += 4 * dU, V += 4 * dV;
+                __m128i src = _mm_unpacklo_epi64(_mm_unpacklo_epi32(s0, s1), _mm_unpacklo_epi32(s2, s3));
+                if constexpr (kTinted)
+                    src = _mm_packus_epi16(mul8x(_mm_unpacklo_epi8(src, zero), tintK),
+                                           mul8x(_mm_unpackhi_epi8(src, zero), tintK));
+                blend4(dst + x, src);
+            }
 #endif
-            for (int x = x0; x < x1; ++x, U += dU, V += dV) {
+            for (; x < x1; ++x, U += dU, V += dV) {
                 int32_t u = std::clamp(U, 0, maxU), v = std::clamp(V, 0, maxV);
                 uint32_t s;
                 if (bilinear) {

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -165,6 +168,68 @@ TEST(SoftwareBackendThreads, BandsOnThreadsGiveTheSamePicture) {
     one.draw(list, Color::rgba(0.2f, 0.2f, 0.2f));
     many.draw(list, Color::rgba(0.2f, 0.2f, 0.2f));
     EXPECT_EQ(one.snapshot().pixels, many.snapshot().pixels);
+}
+
+} // namespace
+
+namespace {
+
+// FNV-1a over the bytes of a frame: a short stand-in for the exact picture.
+uint64_t hashOf(const Image& img) {
+    uint64_t h = 1469598103934665603ull;
+    for (uint8_t b : img.pixels) h = (h ^ b) * 1099511628211ull;
+    return h;
+}
+
+// A soft, uneven picture: a round blob with a fading rim, a stripe of half alpha and
+// clear holes, so every branch of the quad drawing (clear, partial, opaque texels) runs.
+std::shared_ptr<engine::Sprite> busySprite(int w, int h, uint32_t seed) {
+    auto img = std::make_shared<Image>(w, h);
+    float cx = float(w) / 2, cy = float(h) / 2;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float d = std::hypot((float(x) + 0.5f - cx) / cx, (float(y) + 0.5f - cy) / cy);
+            float a = std::clamp((1.0f - d) * 4.0f, 0.0f, 1.0f);
+            if (y % 7 == 3) a *= 0.5f;
+            if ((x * 5 + y * 3 + int(seed)) % 23 == 0) a = 0;
+            uint32_t v = (uint32_t(x) * 73u + uint32_t(y) * 151u + seed * 29u) * 2654435761u;
+            put(*img, x, y, {int(v >> 24), int((v >> 16) & 255), int((v >> 8) & 255), int(a * 255.0f + 0.5f)});
+        }
+    return std::make_shared<engine::Sprite>("busy.png", img, engine::SpriteMeta{{0.5f, 0.5f}, 1.0f});
+}
+
+// Hundreds of overlapping sprites: rotated, scaled up and down, tinted (with alpha), flipped,
+// half off the frame, between shapes. The hashes were taken from the plain per-pixel drawing
+// code, so any faster path has to give the very same bytes.
+TEST(SoftwareBackendBusyScene, FasterPathsKeepEveryByte) {
+    std::vector<std::shared_ptr<engine::Sprite>> sprites{busySprite(48, 48, 1), busySprite(17, 31, 2),
+                                                         busySprite(64, 20, 3), busySprite(3, 5, 4), quadSprite({0.3f, 0.8f})};
+    engine::DrawList list;
+    list.fillRect({0, 0}, {640, 400}, Color::rgba(0.9f, 0.85f, 0.8f, 1));
+    uint32_t r = 12345;
+    auto next = [&r](float lo, float hi) {
+        r = r * 1664525u + 1013904223u;
+        return lo + (hi - lo) * float(r >> 8) / float(1u << 24);
+    };
+    const Color tints[] = {Color{}, Color::rgba(1, 0.8f, 0.8f, 1), Color::rgba(0.3f, 1, 0.6f, 0.7f),
+                           Color::rgba(1, 1, 1, 0.5f), Color::rgba(0, 0, 0, 1)};
+    for (int i = 0; i < 600; ++i) {
+        auto& sp = *sprites[size_t(i) % sprites.size()];
+        float s = i % 11 == 0 ? next(4.0f, 12.0f) : next(0.3f, 2.5f);
+        engine::Affine2 m{s, 0, 0, -s, next(-40, 680), next(-40, 440)};
+        if (i % 3 != 0) m = m * engine::Affine2::rotation(next(0, 6.2832f));
+        if (i % 13 == 0) m = m * engine::Affine2::scaling({next(0.2f, 3), next(0.2f, 3)});
+        list.sprite(sp, m, tints[size_t(i) % 5], i % 2 == 0, i % 4 == 1);
+        if (i % 50 == 0) list.strokeCircle({next(0, 640), next(0, 400)}, 30, Color::rgba(0, 0, 1, 0.6f), 3);
+    }
+    for (auto [sampling, expected] : {std::pair{engine::Sampling::Bilinear, 17210125343726419636ull}, std::pair{engine::Sampling::Nearest, 6519877989208180625ull}}) {
+        for (int threads : {1, 3}) {
+            engine::SoftwareBackend backend(640, 400, sampling, threads);
+            backend.draw(list, Color::rgba(0.1f, 0.1f, 0.1f));
+            EXPECT_EQ(hashOf(backend.snapshot()), expected)
+                << (sampling == engine::Sampling::Bilinear ? "bilinear" : "nearest") << ", threads " << threads;
+        }
+    }
 }
 
 } // namespace
