@@ -340,6 +340,19 @@ void SoftwareBackend::drawQuad(const TexturedQuad& q, const Texture& tex, int ro
             const __m128i tintK = _mm_setr_epi16(int16_t(tint.r), int16_t(tint.g), int16_t(tint.b),
                                                  int16_t(tint.a), int16_t(tint.r), int16_t(tint.g),
                                                  int16_t(tint.b), int16_t(tint.a));
+            // Four pixels whose coordinates all lie inside the image need no clamping (the
+            // coordinates move in a straight line, so checking both ends is enough); their
+            // texel offsets are then found together: madd forms (v + 1) * stride + u + 1
+            // from 16-bit halves, which holds for strides below 32768.
+            const bool wide = stride < 32768;
+            const __m128i stepU = _mm_setr_epi32(0, dU, 2 * dU, 3 * dU), stepV = _mm_setr_epi32(0, dV, 2 * dV, 3 * dV);
+            const __m128i strideK = _mm_set1_epi32(int(1u | (uint32_t(stride) << 16)));
+            const __m128i high = _mm_set1_epi32(int(0xFFFF0000u));
+            auto unclamped = [&] {
+                int64_t u3 = int64_t(U) + 3 * int64_t(dU), v3 = int64_t(V) + 3 * int64_t(dV);
+                return wide && U >= 0 && U <= maxU && u3 >= 0 && u3 <= maxU && V >= 0 && V <= maxV && v3 >= 0 &&
+                       v3 <= maxV;
+            };
             if (bilinear) {
                 // The same arithmetic as the scalar path below, four channels at a time in
                 // 16-bit lanes: across first, then down, truncating after each, so both give
@@ -359,7 +372,55 @@ void SoftwareBackend::drawQuad(const TexturedQuad& q, const Texture& tex, int ro
                     __m128i m = _mm_mullo_epi16(across, weights.pair[fy]);
                     return _mm_srli_epi16(_mm_add_epi16(m, _mm_srli_si128(m, 8)), 8); // low four lanes
                 };
+                const __m128i half = _mm_set1_epi32(32768), c256 = _mm_set1_epi16(256);
+                const __m128i byte = _mm_set1_epi32(255);
+                // Two pixels' bilinear mix: each `top` holds a pixel's upper-left and upper-right
+                // texels, each `bottom` the two below; w holds (fx, fy) of both pixels.
+                auto mix2 = [&](__m128i top0, __m128i top1, __m128i bot0, __m128i bot1, __m128i wx, __m128i wy) {
+                    __m128i t = _mm_unpacklo_epi32(top0, top1), b = _mm_unpacklo_epi32(bot0, bot1);
+                    __m128i iwx = _mm_sub_epi16(c256, wx);
+                    __m128i upper = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(t, zero), iwx),
+                                                                 _mm_mullo_epi16(_mm_unpackhi_epi8(t, zero), wx)),
+                                                   8);
+                    __m128i lower = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(b, zero), iwx),
+                                                                 _mm_mullo_epi16(_mm_unpackhi_epi8(b, zero), wx)),
+                                                   8);
+                    return _mm_srli_epi16(
+                        _mm_add_epi16(_mm_mullo_epi16(upper, _mm_sub_epi16(c256, wy)), _mm_mullo_epi16(lower, wy)), 8);
+                };
+                // Per-pixel weights (32-bit lanes) spread over each pixel's four 16-bit lanes.
+                auto spreadLo = [](__m128i w) {
+                    __m128i t = _mm_unpacklo_epi32(w, w);
+                    return _mm_or_si128(t, _mm_slli_epi32(t, 16));
+                };
+                auto spreadHi = [](__m128i w) {
+                    __m128i t = _mm_unpackhi_epi32(w, w);
+                    return _mm_or_si128(t, _mm_slli_epi32(t, 16));
+                };
                 for (; x + 4 <= x1; x += 4) {
+                    if (unclamped()) {
+                        __m128i bu = _mm_add_epi32(_mm_add_epi32(_mm_set1_epi32(U), stepU), half);
+                        __m128i bv = _mm_add_epi32(_mm_add_epi32(_mm_set1_epi32(V), stepV), half);
+                        U += 4 * dU, V += 4 * dV;
+                        alignas(16) int32_t at[4];
+                        _mm_store_si128(reinterpret_cast<__m128i*>(at),
+                                        _mm_madd_epi16(_mm_or_si128(_mm_srli_epi32(bu, 16), _mm_and_si128(bv, high)),
+                                                       strideK));
+                        __m128i fx = _mm_and_si128(_mm_srli_epi32(bu, 8), byte);
+                        __m128i fy = _mm_and_si128(_mm_srli_epi32(bv, 8), byte);
+                        auto top = [&](int k) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(texels + at[k])); };
+                        auto bot = [&](int k) {
+                            return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(texels + at[k] + stride));
+                        };
+                        __m128i p01 = mix2(top(0), top(1), bot(0), bot(1), spreadLo(fx), spreadLo(fy));
+                        __m128i p23 = mix2(top(2), top(3), bot(2), bot(3), spreadHi(fx), spreadHi(fy));
+                        if constexpr (kTinted) {
+                            p01 = mul8x(p01, tintK);
+                            p23 = mul8x(p23, tintK);
+                        }
+                        blend4Wide(dst + x, p01, p23);
+                        continue;
+                    }
                     __m128i p0 = sample(U, V), p1 = sample(U + dU, V + dV);
                     __m128i p2 = sample(U + 2 * dU, V + 2 * dV), p3 = sample(U + 3 * dU, V + 3 * dV);
                     U += 4 * dU, V += 4 * dV;
@@ -393,10 +454,23 @@ void SoftwareBackend::drawQuad(const TexturedQuad& q, const Texture& tex, int ro
                     int32_t u = std::clamp(Uq, 0, maxU), v = std::clamp(Vq, 0, maxV);
                     return _mm_cvtsi32_si128(int(texels[size_t((v >> 16) + 1) * stride + size_t((u >> 16) + 1)]));
                 };
-                __m128i s0 = fetch(U, V), s1 = fetch(U + dU, V + dV);
-                __m128i s2 = fetch(U + 2 * dU, V + 2 * dV), s3 = fetch(U + 3 * dU, V + 3 * dV);
-                U += 4 * dU, V += 4 * dV;
-                __m128i src = _mm_unpacklo_epi64(_mm_unpacklo_epi32(s0, s1), _mm_unpacklo_epi32(s2, s3));
+                __m128i src;
+                if (unclamped()) {
+                    __m128i u = _mm_add_epi32(_mm_set1_epi32(U), stepU), v = _mm_add_epi32(_mm_set1_epi32(V), stepV);
+                    alignas(16) int32_t at[4];
+                    _mm_store_si128(reinterpret_cast<__m128i*>(at),
+                                    _mm_madd_epi16(_mm_add_epi32(_mm_or_si128(_mm_srli_epi32(u, 16), _mm_and_si128(v, high)),
+                                                                 _mm_set1_epi32(0x00010001)),
+                                                   strideK));
+                    auto at4 = [&](int k) { return _mm_cvtsi32_si128(int(texels[at[k]])); };
+                    src = _mm_unpacklo_epi64(_mm_unpacklo_epi32(at4(0), at4(1)), _mm_unpacklo_epi32(at4(2), at4(3)));
+                    U += 4 * dU, V += 4 * dV;
+                } else {
+                    __m128i s0 = fetch(U, V), s1 = fetch(U + dU, V + dV);
+                    __m128i s2 = fetch(U + 2 * dU, V + 2 * dV), s3 = fetch(U + 3 * dU, V + 3 * dV);
+                    U += 4 * dU, V += 4 * dV;
+                    src = _mm_unpacklo_epi64(_mm_unpacklo_epi32(s0, s1), _mm_unpacklo_epi32(s2, s3));
+                }
                 if constexpr (kTinted)
                     src = _mm_packus_epi16(mul8x(_mm_unpacklo_epi8(src, zero), tintK),
                                            mul8x(_mm_unpackhi_epi8(src, zero), tintK));
