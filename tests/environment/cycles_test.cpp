@@ -1,4 +1,4 @@
-// Cycle fixtures: a table of taps per family with the picture (or turn) and
+// Cycle fixtures: finger taps, step by step, with the picture (or turn) and
 // sound of every step, and the state they start from when created.
 #include "engine/render/sprite_renderer.h"
 #include "environment/env_cycles.h"
@@ -19,7 +19,8 @@ std::string pictureOf(FixtureTest& t, const std::string& path) {
 
 TEST_F(Cycles, BowlingLaneShowsSpareStrikeAndResetsQuietly) {
     // The scene's currentState is overruled when the lane is created.
-    one(R"({"name": "Lane", "components": [{"type": "SpriteRenderer"},
+    one(R"({"name": "Lane", "layer": "LayerTappable", "components": [{"type": "BoxCollider2D", "isTrigger": true}, {"type": "Tap_Controller", "triggerBowlingLane": true},
+          {"type": "SpriteRenderer"},
           {"type": "AudioSource", "clip": "sounds/bounce.wav"},
           {"type": "ENV_BowlingLane", "currentState": 2, "FullPins": "art/fixtures_house/bowling_full_pins.svg",
            "Spare": "art/fixtures_house/bowling_spare.svg", "Strike": "art/fixtures_house/bowling_strike.svg",
@@ -43,7 +44,8 @@ TEST_F(Cycles, BowlingLaneShowsSpareStrikeAndResetsQuietly) {
 }
 
 TEST_F(Cycles, GrowingPlantStartsAtItsFirstLeavesAndFlowersWithItsEffect) {
-    one(R"({"name": "Plant", "components": [{"type": "SpriteRenderer", "sprite": "art/fixtures/plant_first_leaves.svg"},
+    one(R"({"name": "Plant", "layer": "LayerTappable", "components": [{"type": "BoxCollider2D", "isTrigger": true}, {"type": "Tap_Controller", "triggerPlant": true},
+          {"type": "SpriteRenderer", "sprite": "art/fixtures/plant_first_leaves.svg"},
           {"type": "AudioSource", "clip": "sounds/sparkle.wav"}, {"type": "ParticleSystem", "looping": false, "duration": 0.2, "lifetime": 0.3},
           {"type": "ENV_GrowingPlant", "currentState": 0, "firstLeaves": "art/fixtures/plant_first_leaves.svg",
            "secondLeaves": "art/fixtures/plant_second_leaves.svg", "fullyGrown": "art/fixtures/plant_fully_grown.svg",
@@ -72,7 +74,10 @@ TEST_F(Cycles, LooperStepsThroughThreePicturesWithItsOptionalSound) {
     for (bool withSound : {true, false}) {
         SCOPED_TRACE(withSound ? "with sound" : "silent");
         std::string name = withSound ? "Loud" : "Quiet";
-        one(R"({"name": ")" + name + R"(", "components": [{"type": "SpriteRenderer"},
+        one(R"({"name": ")" + name + R"(", "layer": "LayerTappable", "position": [)" +
+            (withSound ? "0" : "3") +
+            R"(, 0], "components": [{"type": "BoxCollider2D", "isTrigger": true}, {"type": "Tap_Controller", "triggerLoopedSpriteSwap": true},
+              {"type": "SpriteRenderer"},
               {"type": "AudioSource", "clip": "sounds/tap.wav"},
               {"type": "ENV_Looper", "currentSprite": 3, "hasSoundEffect": )" +
             (withSound ? "true" : "false") + R"(, "sprite01": "art/fixtures_house/picture_sun.svg",
@@ -91,7 +96,8 @@ TEST_F(Cycles, LooperStepsThroughThreePicturesWithItsOptionalSound) {
 }
 
 TEST_F(Cycles, LuggageScalesTurnAQuarterPerTapAndComeBackAfterFour) {
-    one(R"({"name": "Scales", "children": [{"name": "Needle", "rotation": 0, "components": [
+    one(R"({"name": "Scales", "children": [{"name": "Needle", "layer": "LayerTappable", "components": [
+          {"type": "CircleCollider2D", "isTrigger": true}, {"type": "Tap_Controller", "triggerScales": true},
           {"type": "AudioSource", "clip": "sounds/tap.wav"}, {"type": "ENV_LuggageScales", "mySE": "."}]}]})");
     auto& scales = comp<ENV_LuggageScales>("Scales/Needle");
     for (auto [angle, value] : {std::pair{270.0f, 1}, std::pair{180.0f, 2}, std::pair{90.0f, 3},
@@ -108,8 +114,8 @@ TEST_F(Cycles, NumberCounterShowsSixNumbersInTurn) {
     std::string images;
     for (int n = 1; n <= 6; ++n)
         images += (n > 1 ? ", \"" : "\"") + kArt + "counter_" + std::to_string(n) + ".svg\"";
-    one(R"({"name": "Counter", "components": [{"type": "SpriteRenderer"},
-          {"type": "AudioSource", "clip": "sounds/ticket_beep.wav"},
+    one(R"({"name": "Counter", "layer": "LayerTappable", "components": [{"type": "BoxCollider2D", "isTrigger": true}, {"type": "Tap_Controller", "triggerNumberCounter": true},
+          {"type": "SpriteRenderer"}, {"type": "AudioSource", "clip": "sounds/ticket_beep.wav"},
           {"type": "ENV_NumberCounter", "numberImages": [)" +
         images + R"(],
            "MySpriteRenderer": ".", "myAudioSource": "."}]})");

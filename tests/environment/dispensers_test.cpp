@@ -42,7 +42,9 @@ TEST_F(Dispensers, AMachineHandsOutItsStockInOrderThenStaysEmpty) {
         tap("Shop/Machine", "IssueTicket");
         EXPECT_EQ(obj("Shop/Stock/T" + std::to_string(i))->position(), Vec3(3, 1, -12))
             << "keeps its own depth";
-        if (i < 6) EXPECT_FLOAT_EQ(obj("Shop/Stock/T" + std::to_string(i + 1))->position().x, -40);
+        if (i < 6) {
+            EXPECT_FLOAT_EQ(obj("Shop/Stock/T" + std::to_string(i + 1))->position().x, -40);
+        }
         EXPECT_EQ(machine.ticketCounter, i);
         EXPECT_EQ(soundOfTap(), "play sounds/ticket_beep.wav");
     }

@@ -2,6 +2,10 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/game.h"
+#include "engine/display/camera.h"
+#include "engine/display/display.h"
+#include "engine/input/input.h"
+#include "input/tap_controller.h"
 
 namespace fixture_tests {
 
@@ -22,7 +26,22 @@ engine::PackSettings fixturePackSettings() {
 
 void FixtureTest::SetUp() {
     GameTest::SetUp();
+    newGame();
+}
+
+void FixtureTest::TearDown() {
+    GameTest::TearDown();
+    engine::Display::setResolution(engine::Display::defaultResolution);
+}
+
+void FixtureTest::newGame() {
+    game.reset(); // one game at a time
+    game = std::make_unique<engine::Game>();
+    engine::Display::setResolution({1280, 720});
     game->usePack(engine::Pack::fromSettings(fixturePackSettings(), DH_SOURCE_DIR "/content/town"));
+    load(R"({"objects": [{"name": "Camera", "tag": "MainCamera", "position": [0, 0, -100],
+                           "components": [{"type": "Camera", "orthographicSize": 8}]},
+                          {"name": "Input", "components": [{"type": "Input_Controller"}]}]})");
 }
 
 engine::GameObject* FixtureTest::one(const std::string& json) {
@@ -34,7 +53,15 @@ void FixtureTest::tap(const std::string& path, const std::string& operation) {
     audio().clearCalls();
     engine::GameObject* o = obj(path);
     ASSERT_NE(o, nullptr) << path;
-    EXPECT_TRUE(engine::callOperation(*o, operation)) << path << " " << operation;
+    if (!o->getComponent<Tap_Controller>()) {
+        EXPECT_TRUE(engine::callOperation(*o, operation)) << path << " " << operation;
+        return;
+    }
+    engine::Vec2 screen = engine::Camera::main()->worldToScreen(engine::Vec2(o->position()));
+    engine::Input::pushEvent({engine::PointerAction::Down, engine::PointerKey::touch(0), screen});
+    frames(1);
+    engine::Input::pushEvent({engine::PointerAction::Up, engine::PointerKey::touch(0), screen});
+    frames(1);
 }
 
 engine::SilentAudioBackend& FixtureTest::audio() const {

@@ -13,6 +13,7 @@ namespace fixture_tests {
 class FixtureTest : public testing_support::GameTest {
   public:
     void SetUp() override;
+    void TearDown() override;
 
     /// Builds one object from its scene text.
     engine::GameObject* one(const std::string& json);
@@ -23,7 +24,11 @@ class FixtureTest : public testing_support::GameTest {
         return *c;
     }
 
-    /// Taps the fixture the way the dispatcher does: its operation, called by name.
+    /// A fresh game with the pack, the camera (at the origin, half-height 8) and the drag controller.
+    void newGame();
+    /// Taps the fixture: with a finger at its position when it has a Tap_Controller
+    /// (down one frame, up the next), else by calling its operation by name, as the
+    /// dispatcher does.
     void tap(const std::string& path, const std::string& operation);
 
     engine::SilentAudioBackend& audio() const;

@@ -1,5 +1,5 @@
-// Two-state fixtures and the one-shot ones: a table of taps per family and
-// what each tap shows, plays and stores.
+// Two-state fixtures and the one-shot ones: a table of finger taps per family
+// and what each tap shows, plays and stores.
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/particles/particle_system.h"
@@ -38,21 +38,26 @@ std::string onOff(bool b) {
 struct Family {
     const char* name;
     std::string json;
-    const char* operation;
+    const char* flag;                   ///< its Tap_Controller's flag
     Look look;                          ///< the fixture's visible state after a tap
     std::vector<std::string> afterTaps; ///< look() + " | " + the sound of the tap, per tap
 };
 
 void TwoState::run(const Family& f) {
     SCOPED_TRACE(f.name);
-    game.reset(); // one game at a time
-    game = std::make_unique<engine::Game>();
-    game->usePack(engine::Pack::fromSettings(fixturePackSettings(), DH_SOURCE_DIR "/content/town"));
+    newGame();
     engine::Log::clear();
-    ASSERT_NE(one(f.json), nullptr);
+    // Made tappable: on the tappable layer, with a collider and the dispatcher set to the family's flag.
+    std::string json = f.json;
+    json.insert(json.find(", ") + 2, R"("layer": "LayerTappable", )");
+    const std::string components = R"("components": [)";
+    json.insert(json.find(components) + components.size(),
+                std::string(R"({"type": "BoxCollider2D", "isTrigger": true}, {"type": "Tap_Controller", ")") +
+                    f.flag + R"(": true}, )");
+    ASSERT_NE(one(json), nullptr);
     frames(1);
     for (size_t i = 0; i < f.afterTaps.size(); ++i) {
-        tap(f.name, f.operation);
+        tap(f.name, "");
         frames(1); // animators move on their next frame
         EXPECT_EQ(f.look(*this) + " | " + soundOfTap(), f.afterTaps[i]) << "tap " << i + 1;
     }
@@ -68,7 +73,7 @@ TEST_F(TwoState, EachTapSwitchesTheFixtureToItsOtherState) {
               {"type": "ENV_Lamp", "lightSpriteRenderer": "Light", "myAudioSource": "."}],
             "children": [{"name": "Light", "components": [
               {"type": "SpriteRenderer", "sprite": "art/fixtures/lamp_light.svg", "enabled": false}]}]})",
-         "FlipLampState",
+         "triggerLamp",
          [](TwoState& s) {
              return onOff(s.comp<ENV_Lamp>("Lamp").lampOn) + ", light " + onOff(s.drawn("Lamp/Light"));
          },
@@ -80,9 +85,9 @@ TEST_F(TwoState, EachTapSwitchesTheFixtureToItsOtherState) {
               {"type": "ENV_Bin", "openLid": "art/fixtures/bin_open.svg", "closedLid": "art/fixtures/bin_closed.svg",
                "mySpriteRenderer": ".", "myAudioSource": ".", "openClip": "sounds/tap.wav",
                "closeClip": "sounds/drop.wav", "triggerCollider": "Mouth"}],
-            "children": [{"name": "Mouth", "tag": "Bin", "components": [
+            "children": [{"name": "Mouth", "tag": "Bin", "position": [0, 3], "components": [
               {"type": "BoxCollider2D", "isTrigger": true, "enabled": false}]}]})",
-         "FlipBinLid",
+         "triggerBin",
          [](TwoState& s) {
              return onOff(s.comp<ENV_Bin>("Bin").binOpen) + ", " + s.picture("Bin") + ", mouth " +
                     onOff(s.comp<engine::BoxCollider2D>("Bin/Mouth").enabled());
@@ -96,7 +101,7 @@ TEST_F(TwoState, EachTapSwitchesTheFixtureToItsOtherState) {
               {"type": "ENV_Window", "openWindow": "art/fixtures/window_open.svg",
                "closedWindow": "art/fixtures/window_shut.svg", "mySpriteRenderer": ".", "myAudioSource": ".",
                "openClip": "sounds/whoosh.wav", "closeClip": "sounds/door.wav"}]})",
-         "ActivateWindow",
+         "triggerWindow",
          [](TwoState& s) {
              return std::string(s.comp<ENV_Window>("Window").windowOpen ? "open, " : "shut, ") +
                     s.picture("Window");
@@ -109,7 +114,7 @@ TEST_F(TwoState, EachTapSwitchesTheFixtureToItsOtherState) {
          R"({"name": "Fireplace", "components": [{"type": "ENV_Fireplace", "mySpriteRenderer": "Flames"}],
             "children": [{"name": "Flames", "components": [
               {"type": "SpriteRenderer", "sprite": "art/fixtures/fireplace_flames.svg", "enabled": false}]}]})",
-         "ActivateFlame",
+         "triggerFireplace",
          [](TwoState& s) {
              return onOff(s.comp<ENV_Fireplace>("Fireplace").isOn) + ", flames " +
                     onOff(s.drawn("Fireplace/Flames"));
@@ -121,7 +126,7 @@ TEST_F(TwoState, EachTapSwitchesTheFixtureToItsOtherState) {
               {"type": "ENV_Grill", "grillSpriteRenderer": "Cold", "myAudioSource": ".", "myPE": "."}],
             "children": [{"name": "Cold", "components": [
               {"type": "SpriteRenderer", "sprite": "art/fixtures/grill_off.svg"}]}]})",
-         "FlipGrillState",
+         "triggerGrill",
          [](TwoState& s) {
              return onOff(s.comp<ENV_Grill>("Grill").grillOn) + ", cold picture " +
                     onOff(s.drawn("Grill/Cold")) + ", smoke " + onOff(s.effect("Grill"));
@@ -132,7 +137,7 @@ TEST_F(TwoState, EachTapSwitchesTheFixtureToItsOtherState) {
          R"({"name": "Tree", "components": [)" + click + R"(,
               {"type": "ENV_XmasTree", "Lights": "Lights", "myAudioSource": "."}],
             "children": [{"name": "Lights", "active": false}]})",
-         "SwitchOnXmasLights",
+         "triggerXmasTree",
          [](TwoState& s) {
              return onOff(s.comp<ENV_XmasTree>("Tree").lightsOn) + ", lights " +
                     onOff(s.shown("Tree/Lights"));
@@ -144,7 +149,7 @@ TEST_F(TwoState, EachTapSwitchesTheFixtureToItsOtherState) {
               {"type": "Animator", "controller": "anim/fixtures/bathtub.controller.json"},
               {"type": "ParticleSystem", "sprite": "art/fixtures/bubble.svg"},
               {"type": "ENV_Bathtub", "myAnimator": ".", "myParticleSystem": "."}]})",
-         "ActivateBathtub",
+         "triggerBathtub",
          [](TwoState& s) {
              return onOff(s.comp<ENV_Bathtub>("Bathtub").bathtubIsActive) + ", " + s.anim("Bathtub") +
                     ", bubbles " + onOff(s.effect("Bathtub"));
@@ -153,7 +158,7 @@ TEST_F(TwoState, EachTapSwitchesTheFixtureToItsOtherState) {
         {"PE",
          R"({"name": "PE", "components": [{"type": "AudioSource", "clip": "sounds/sparkle.wav"},
               {"type": "ParticleSystem"}, {"type": "ENV_TriggerPE", "MyPE": ".", "MySE": "."}]})",
-         "ActivatePE",
+         "triggerPE",
          [](TwoState& s) {
              return onOff(s.comp<ENV_TriggerPE>("PE").isActive) + ", effect " + onOff(s.effect("PE"));
          },
@@ -163,7 +168,7 @@ TEST_F(TwoState, EachTapSwitchesTheFixtureToItsOtherState) {
          R"({"name": "Light", "components": [)" + click + R"(,
               {"type": "ENV_Walternate", "RedLightGO": "Red", "GreenLightGO": "Green", "mySE": "."}],
             "children": [{"name": "Red"}, {"name": "Green", "active": false}]})",
-         "Walternate",
+         "triggerAlternateGO",
          [](TwoState& s) {
              std::string said = engine::Log::contains("go green") ? "said green" : "";
              said += engine::Log::contains("go red") ? "said red" : "";
@@ -182,7 +187,7 @@ TEST_F(TwoState, EachTapSwitchesTheFixtureToItsOtherState) {
          R"({"name": "Fan", "components": [{"type": "Animator", "controller": "anim/fixtures/switch.controller.json"},
               {"type": "ENV_TriggerAnimation", "canBeSwitchedOff": true, "myAnimator": "."}],
             "children": [{"name": "Spinner"}]})",
-         "TriggerAnimation",
+         "triggerAnimation",
          [](TwoState& s) {
              return onOff(s.comp<ENV_TriggerAnimation>("Fan").animationIsActive) + ", " + s.anim("Fan");
          },
@@ -192,7 +197,7 @@ TEST_F(TwoState, EachTapSwitchesTheFixtureToItsOtherState) {
          R"({"name": "Toy", "components": [{"type": "Animator", "controller": "anim/fixtures/switch.controller.json"},
               {"type": "ENV_TriggerAnimation", "myAnimator": "."}],
             "children": [{"name": "Spinner"}]})",
-         "TriggerAnimation",
+         "triggerAnimation",
          [](TwoState& s) {
              return onOff(s.comp<ENV_TriggerAnimation>("Toy").animationIsActive) + ", " + s.anim("Toy");
          },
@@ -200,7 +205,7 @@ TEST_F(TwoState, EachTapSwitchesTheFixtureToItsOtherState) {
         {"Bell",
          R"({"name": "Bell", "components": [{"type": "AudioSource", "clip": "sounds/magic_chime.wav"},
               {"type": "ENV_SE", "myAudioSource": "."}]})",
-         "ActivateSE",
+         "triggerSE",
          [](TwoState&) { return std::string("-"); },
          {"- | play sounds/magic_chime.wav", "- | play sounds/magic_chime.wav"}},
     };
