@@ -10,8 +10,8 @@
 // object, or, for the flags marked (parent), on its own object or the nearest
 // ancestor that has one, so a tappable part (a bathtub's tap, a cooler's
 // spout) can serve the fixture above it. A handler that is missing leaves its
-// reference empty and the tap does nothing. The three scene-change flags
-// share one reference.
+// reference empty (a log line names the object, the flag and the handler) and
+// the tap does nothing. The three scene-change flags share one reference.
 //
 // Order: animation, lamp, bin, door (parent), hob, tab, window, sound effect,
 // double door (parent), bathtub (parent), toilet paper (parent; the tap is
