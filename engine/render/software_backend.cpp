@@ -132,6 +132,14 @@ inline void blend4(uint32_t* dst, __m128i src) {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), out);
 }
 
+// Four non-negative 32-bit offsets taken out of a register through two 64-bit moves.
+struct Offsets4 {
+    size_t lo01, lo23;
+    explicit Offsets4(__m128i v)
+        : lo01(size_t(_mm_cvtsi128_si64(v))), lo23(size_t(_mm_cvtsi128_si64(_mm_unpackhi_epi64(v, v)))) {}
+    size_t operator[](int k) const { return ((k < 2 ? lo01 : lo23) >> (k & 1 ? 32 : 0)) & 0xFFFFFFFFu; }
+};
+
 // Two pixels as 16-bit lanes (p01) and two more (p23) over dst[0..3], adding in 16-bit lanes
 // and saturating on the way back to bytes, as the one-pixel bilinear path does.
 inline void blend4Wide(uint32_t* dst, __m128i p01, __m128i p23) {
@@ -402,10 +410,7 @@ void SoftwareBackend::drawQuad(const TexturedQuad& q, const Texture& tex, int ro
                         __m128i bu = _mm_add_epi32(_mm_add_epi32(_mm_set1_epi32(U), stepU), half);
                         __m128i bv = _mm_add_epi32(_mm_add_epi32(_mm_set1_epi32(V), stepV), half);
                         U += 4 * dU, V += 4 * dV;
-                        alignas(16) int32_t at[4];
-                        _mm_store_si128(reinterpret_cast<__m128i*>(at),
-                                        _mm_madd_epi16(_mm_or_si128(_mm_srli_epi32(bu, 16), _mm_and_si128(bv, high)),
-                                                       strideK));
+                        Offsets4 at(_mm_madd_epi16(_mm_or_si128(_mm_srli_epi32(bu, 16), _mm_and_si128(bv, high)), strideK));
                         __m128i fx = _mm_and_si128(_mm_srli_epi32(bu, 8), byte);
                         __m128i fy = _mm_and_si128(_mm_srli_epi32(bv, 8), byte);
                         auto top = [&](int k) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(texels + at[k])); };
@@ -457,11 +462,9 @@ void SoftwareBackend::drawQuad(const TexturedQuad& q, const Texture& tex, int ro
                 __m128i src;
                 if (unclamped()) {
                     __m128i u = _mm_add_epi32(_mm_set1_epi32(U), stepU), v = _mm_add_epi32(_mm_set1_epi32(V), stepV);
-                    alignas(16) int32_t at[4];
-                    _mm_store_si128(reinterpret_cast<__m128i*>(at),
-                                    _mm_madd_epi16(_mm_add_epi32(_mm_or_si128(_mm_srli_epi32(u, 16), _mm_and_si128(v, high)),
-                                                                 _mm_set1_epi32(0x00010001)),
-                                                   strideK));
+                    Offsets4 at(_mm_madd_epi16(_mm_add_epi32(_mm_or_si128(_mm_srli_epi32(u, 16), _mm_and_si128(v, high)),
+                                                             _mm_set1_epi32(0x00010001)),
+                                               strideK));
                     auto at4 = [&](int k) { return _mm_cvtsi32_si128(int(texels[at[k]])); };
                     src = _mm_unpacklo_epi64(_mm_unpacklo_epi32(at4(0), at4(1)), _mm_unpacklo_epi32(at4(2), at4(3)));
                     U += 4 * dU, V += 4 * dV;
