@@ -417,8 +417,23 @@ void SoftwareBackend::drawQuad(const TexturedQuad& q, const Texture& tex, int ro
                         auto bot = [&](int k) {
                             return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(texels + at[k] + stride));
                         };
-                        __m128i p01 = mix2(top(0), top(1), bot(0), bot(1), spreadLo(fx), spreadLo(fy));
-                        __m128i p23 = mix2(top(2), top(3), bot(2), bot(3), spreadHi(fx), spreadHi(fy));
+                        __m128i t0 = top(0), t1 = top(1), t2 = top(2), t3 = top(3);
+                        __m128i b0 = bot(0), b1 = bot(1), b2 = bot(2), b3 = bot(3);
+                        // Inside a flat patch of colour all sixteen texels are one, and any mix of
+                        // them gives it back exactly.
+                        __m128i one = _mm_shuffle_epi32(t0, 0);
+                        __m128i same = _mm_and_si128(
+                            _mm_and_si128(_mm_cmpeq_epi32(_mm_unpacklo_epi64(t0, t1), one),
+                                          _mm_cmpeq_epi32(_mm_unpacklo_epi64(t2, t3), one)),
+                            _mm_and_si128(_mm_cmpeq_epi32(_mm_unpacklo_epi64(b0, b1), one),
+                                          _mm_cmpeq_epi32(_mm_unpacklo_epi64(b2, b3), one)));
+                        __m128i p01, p23;
+                        if (_mm_movemask_epi8(same) == 0xFFFF) {
+                            p01 = p23 = _mm_unpacklo_epi8(one, zero);
+                        } else {
+                            p01 = mix2(t0, t1, b0, b1, spreadLo(fx), spreadLo(fy));
+                            p23 = mix2(t2, t3, b2, b3, spreadHi(fx), spreadHi(fy));
+                        }
                         if constexpr (kTinted) {
                             p01 = mul8x(p01, tintK);
                             p23 = mul8x(p23, tintK);
