@@ -182,8 +182,8 @@ uint64_t hashOf(const Image& img) {
 }
 
 // A soft, uneven picture: a round blob with a fading rim, a stripe of half alpha and
-// clear holes, so every branch of the quad drawing (clear, partial, opaque texels) runs.
-std::shared_ptr<engine::Sprite> busySprite(int w, int h, uint32_t seed) {
+// clear holes (and flat patches of colour `patch` texels wide), so every branch of the quad drawing (clear, partial, opaque texels) runs.
+std::shared_ptr<engine::Sprite> busySprite(int w, int h, uint32_t seed, int patch = 1) {
     auto img = std::make_shared<Image>(w, h);
     float cx = float(w) / 2, cy = float(h) / 2;
     for (int y = 0; y < h; ++y)
@@ -192,7 +192,7 @@ std::shared_ptr<engine::Sprite> busySprite(int w, int h, uint32_t seed) {
             float a = std::clamp((1.0f - d) * 4.0f, 0.0f, 1.0f);
             if (y % 7 == 3) a *= 0.5f;
             if ((x * 5 + y * 3 + int(seed)) % 23 == 0) a = 0;
-            uint32_t v = (uint32_t(x) * 73u + uint32_t(y) * 151u + seed * 29u) * 2654435761u;
+            uint32_t v = (uint32_t(x / patch) * 73u + uint32_t(y / patch) * 151u + seed * 29u) * 2654435761u;
             put(*img, x, y, {int(v >> 24), int((v >> 16) & 255), int((v >> 8) & 255), int(a * 255.0f + 0.5f)});
         }
     return std::make_shared<engine::Sprite>("busy.png", img, engine::SpriteMeta{{0.5f, 0.5f}, 1.0f});
@@ -203,7 +203,8 @@ std::shared_ptr<engine::Sprite> busySprite(int w, int h, uint32_t seed) {
 // code, so any faster path has to give the very same bytes.
 TEST(SoftwareBackendBusyScene, FasterPathsKeepEveryByte) {
     std::vector<std::shared_ptr<engine::Sprite>> sprites{busySprite(48, 48, 1), busySprite(17, 31, 2),
-                                                         busySprite(64, 20, 3), busySprite(3, 5, 4), quadSprite({0.3f, 0.8f})};
+                                                         busySprite(64, 20, 3), busySprite(3, 5, 4), quadSprite({0.3f, 0.8f}),
+                                                         busySprite(40, 40, 5, 8)};
     engine::DrawList list;
     list.fillRect({0, 0}, {640, 400}, Color::rgba(0.9f, 0.85f, 0.8f, 1));
     uint32_t r = 12345;
@@ -222,7 +223,7 @@ TEST(SoftwareBackendBusyScene, FasterPathsKeepEveryByte) {
         list.sprite(sp, m, tints[size_t(i) % 5], i % 2 == 0, i % 4 == 1);
         if (i % 50 == 0) list.strokeCircle({next(0, 640), next(0, 400)}, 30, Color::rgba(0, 0, 1, 0.6f), 3);
     }
-    for (auto [sampling, expected] : {std::pair{engine::Sampling::Bilinear, 17210125343726419636ull}, std::pair{engine::Sampling::Nearest, 6519877989208180625ull}}) {
+    for (auto [sampling, expected] : {std::pair{engine::Sampling::Bilinear, 7363642058660336583ull}, std::pair{engine::Sampling::Nearest, 10087041387869983810ull}}) {
         for (int threads : {1, 3}) {
             engine::SoftwareBackend backend(640, 400, sampling, threads);
             backend.draw(list, Color::rgba(0.1f, 0.1f, 0.1f));
