@@ -133,12 +133,20 @@ inline void blend4(uint32_t* dst, __m128i src) {
 }
 
 // Four non-negative 32-bit offsets taken out of a register through two 64-bit moves.
+#if defined(__x86_64__)
 struct Offsets4 {
-    size_t lo01, lo23;
+    uint64_t lo01, lo23;
     explicit Offsets4(__m128i v)
-        : lo01(size_t(_mm_cvtsi128_si64(v))), lo23(size_t(_mm_cvtsi128_si64(_mm_unpackhi_epi64(v, v)))) {}
-    size_t operator[](int k) const { return ((k < 2 ? lo01 : lo23) >> (k & 1 ? 32 : 0)) & 0xFFFFFFFFu; }
+        : lo01(uint64_t(_mm_cvtsi128_si64(v))), lo23(uint64_t(_mm_cvtsi128_si64(_mm_unpackhi_epi64(v, v)))) {}
+    size_t operator[](int k) const { return size_t(((k < 2 ? lo01 : lo23) >> (k & 1 ? 32 : 0)) & 0xFFFFFFFFu); }
 };
+#else
+struct Offsets4 {
+    alignas(16) uint32_t at[4];
+    explicit Offsets4(__m128i v) { _mm_store_si128(reinterpret_cast<__m128i*>(at), v); }
+    size_t operator[](int k) const { return at[k]; }
+};
+#endif
 
 // Two pixels as 16-bit lanes (p01) and two more (p23) over dst[0..3], adding in 16-bit lanes
 // and saturating on the way back to bytes, as the one-pixel bilinear path does.
