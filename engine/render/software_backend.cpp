@@ -270,15 +270,19 @@ void SoftwareBackend::draw(const DrawList& list, Color background) {
     for (size_t i = 0; i < quads.size(); ++i) quadTextures_[i] = &texture(*quads[i].image);
 
     const uint32_t bg = premultiplied(background);
-    constexpr int kBandRows = 16;
-    const int bands = (height_ + kBandRows - 1) / kBandRows;
+    // Small frames (tests, thumbnails) are not worth waking threads for.
+    const bool shared = threads_ > 1 && size_t(width_) * size_t(height_) >= 256 * 256 && list.commands().size() > 1;
+    // Rows are drawn one band at a time, each pixel's commands in list order, so the band
+    // height never changes a byte. Narrow bands share out well; on one thread taller ones
+    // (still small enough to stay in cache) set each quad up fewer times.
+    const int bandRows = shared ? 16 : 64;
+    const int bands = (height_ + bandRows - 1) / bandRows;
     auto drawRows = [&](int band) {
-        int begin = band * kBandRows, end = std::min(height_, begin + kBandRows);
+        int begin = band * bandRows, end = std::min(height_, begin + bandRows);
         std::fill(pixels_.begin() + ptrdiff_t(begin) * width_, pixels_.begin() + ptrdiff_t(end) * width_, bg);
         drawBand(list, begin, end);
     };
-    // Small frames (tests, thumbnails) are not worth waking threads for.
-    if (threads_ > 1 && size_t(width_) * size_t(height_) >= 256 * 256 && list.commands().size() > 1) {
+    if (shared) {
         if (!workers_) workers_ = std::make_unique<Workers>(threads_ - 1);
         std::atomic<int> next{0};
         workers_->run([&] {
