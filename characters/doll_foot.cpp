@@ -16,8 +16,13 @@ void Doll_Foot::onCreate() {
 }
 
 void Doll_Foot::onContactBegin(engine::Collider& other) {
+    if (other.gameObject().layer() != kFloorLayer) return;
+    floorsUnderFeet_.emplace_back(&other);
+    meetFloor(other);
+}
+
+void Doll_Foot::meetFloor(engine::Collider& other) {
     engine::GameObject& floor = other.gameObject();
-    if (floor.layer() != kFloorLayer) return;
     // A layer-10 collider without a marker keeps the last floor's values
     // (0 after leaving a floor, which the character reports as an error).
     if (const ENV_FloorCollider* marker = floor.getComponent<ENV_FloorCollider>()) {
@@ -36,6 +41,12 @@ void Doll_Foot::onContactBegin(engine::Collider& other) {
 
 void Doll_Foot::onContactEnd(engine::Collider& other) {
     if (other.gameObject().layer() != kFloorLayer) return;
+    std::erase_if(floorsUnderFeet_, [&](const engine::Ref<engine::Collider>& f) { return !f || f.get() == &other; });
+    // Still standing in another floor: that one is the floor under the feet now.
+    if (!floorsUnderFeet_.empty()) {
+        meetFloor(*floorsUnderFeet_.back());
+        return;
+    }
     level = 0;
     if (Doll_Controller* doll = dollParent.get()) doll->collidingWithFloor = false;
 }

@@ -2,14 +2,22 @@
 // Doll_Foot: on a character's feet object, next to the feet's trigger
 // collider. Only floors (physics layer 10, LayerFloor) count: entering one
 // reports its floor number, landing rule and reference point to the character
-// and lands it; leaving any floor clears the character's floor contact (one
-// flag for all floors, so floor colliders should not overlap).
+// and lands it; leaving a floor clears the character's floor contact. Floors
+// that touch (a room beside a garden) are both under the feet for a moment as
+// a character is carried across: leaving the first then hands the contact to
+// the floor still under the feet instead of clearing it, or a character let
+// go there would fall through that floor for good.
 #include "characters/env_floor_collider.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/types.h"
 
+#include <vector>
+
 class Doll_Controller;
+namespace engine {
+class Collider;
+}
 
 class Doll_Foot : public engine::Component {
     DH_COMPONENT(Doll_Foot, engine::Component)
@@ -26,4 +34,8 @@ public:
     void onContactEnd(engine::Collider& other) override;
 
     static void describe(engine::Describe<Doll_Foot>& d);
+
+private:
+    void meetFloor(engine::Collider& floor);
+    std::vector<engine::Ref<engine::Collider>> floorsUnderFeet_; ///< in the order the feet met them
 };

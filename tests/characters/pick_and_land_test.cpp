@@ -93,6 +93,28 @@ TEST_F(PickAndLand, ReleasedOverAFloorSettlesAtOnce) {
     EXPECT_EQ(doll->floorVector, engine::Vec3(0, 3, 0));
 }
 
+// Found by the soak: carried from one floor onto the next one beside it, the feet met the
+// second floor before they left the first, and leaving the first cleared the one floor flag.
+// Let go there, the character fell through the floor it stood in, for ever.
+TEST_F(PickAndLand, CarriedAcrossTouchingFloorsItStillLandsOnTheOneUnderItsFeet) {
+    addFloor({.number = 12, .y = 3, .x = -5, .width = 10});
+    addFloor({.number = 8, .y = 3, .x = 5, .width = 10});
+    Doll_Controller* doll = addDoll("Cat", -4, 3.9f);
+    frames(2);
+    pick(*doll);
+    for (float x = -4; x <= 4.0f; x += 0.25f) {
+        carryTo(*doll, x, 3.9f);
+        frames(1);
+    }
+    EXPECT_TRUE(doll->collidingWithFloor) << "the feet still stand in the second floor";
+    EXPECT_EQ(doll->FloorLayer, 8);
+    release(*doll);
+    frames(30);
+    EXPECT_TRUE(isKinematic(*doll));
+    EXPECT_EQ(layerOf(*doll), "Floor08");
+    EXPECT_NEAR(posOf(*doll).y, 3.9f, 1e-4);
+}
+
 TEST_F(PickAndLand, FloorsForPropsOnlyLetCharactersFallThrough) {
     addFloor({.number = 5, .y = 2, .collidesWith = "Prop"});
     addFloor({.number = 2, .y = -3, .collidesWith = "Doll"});
