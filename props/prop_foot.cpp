@@ -14,8 +14,13 @@ bool Prop_Foot::counts(const engine::GameObject& floor) const {
 }
 
 void Prop_Foot::onContactBegin(engine::Collider& other) {
+    if (!counts(other.gameObject())) return;
+    floorsUnderFoot_.emplace_back(&other);
+    meetFloor(other);
+}
+
+void Prop_Foot::meetFloor(engine::Collider& other) {
     engine::GameObject& floor = other.gameObject();
-    if (!counts(floor)) return;
     if (auto* marker = floor.getComponent<ENV_FloorCollider>()) {
         level = marker->floorColliderLevel;
         x = marker->collidesWith;
@@ -35,6 +40,11 @@ void Prop_Foot::onContactEnd(engine::Collider& other) {
     // A shop counter this prop ignored on the way in is ignored on the way out too,
     // or it would clear the contact with the floor the prop still stands on.
     if (!counts(other.gameObject())) return;
+    std::erase_if(floorsUnderFoot_, [&](const engine::Ref<engine::Collider>& f) { return !f || f.get() == &other; });
+    if (!floorsUnderFoot_.empty()) {
+        meetFloor(*floorsUnderFoot_.back());
+        return;
+    }
     level = kNoFloor;
     if (Prop_Controller* prop = propParent.get()) prop->collidingWithFloor = false;
 }

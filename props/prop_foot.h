@@ -3,12 +3,21 @@
 // senses floor colliders (physics layers 9, LayerPropFloor, and 10,
 // LayerFloor): entering one reports its floor number, landing rule and
 // reference point to the prop and lands it; leaving one clears the prop's
-// floor contact. A collider tagged "ShopCounter" counts only for a prop tagged
-// "Unpurchased", so shop counters carry shop stock alone.
+// floor contact, unless the foot still stands in another floor (floors that
+// touch, as a room beside a garden): that one is then the floor under it, so
+// a prop let go there does not fall through it. A collider tagged
+// "ShopCounter" counts only for a prop tagged "Unpurchased", so shop counters
+// carry shop stock alone.
 #include "characters/env_floor_collider.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/types.h"
+
+#include <vector>
+
+namespace engine {
+class Collider;
+}
 
 class Prop_Controller;
 
@@ -33,4 +42,6 @@ public:
 private:
     /// A floor collider this foot listens to.
     bool counts(const engine::GameObject& floor) const;
+    void meetFloor(engine::Collider& floor);
+    std::vector<engine::Ref<engine::Collider>> floorsUnderFoot_; ///< in the order the foot met them
 };

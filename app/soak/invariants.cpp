@@ -53,8 +53,12 @@ size_t residentKb() {
 
 void Invariants::begin(engine::Game& game) {
     tracked_.clear();
-    for (auto* d : game.findAll<Doll_Controller>()) tracked_.push_back({&d->gameObject(), d->gameObject().path(), true});
-    for (auto* p : game.findAll<Prop_Controller>()) tracked_.push_back({&p->gameObject(), p->gameObject().path(), false});
+    // Characters and the props of the levels are persistent: those must never be lost. A prop
+    // that belongs to one scene only (a machine's stock) goes with its scene, as it should.
+    for (auto* d : game.findAll<Doll_Controller>())
+        if (d->gameObject().isPersistent()) tracked_.push_back({&d->gameObject(), d->gameObject().path(), true});
+    for (auto* p : game.findAll<Prop_Controller>())
+        if (p->gameObject().isPersistent()) tracked_.push_back({&p->gameObject(), p->gameObject().path(), false});
     startObjects_ = game.objectCount();
     startMemoryKb_ = residentKb();
     sceneLoaded(game);

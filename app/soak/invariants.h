@@ -2,7 +2,7 @@
 // What "nothing lost" means, checked every frame of a soak run:
 // - no transform or velocity is NaN or infinite, and nothing that has
 //   settled lies outside the level's bounds;
-// - every character and prop present at the start is still accounted for
+// - every persistent character and prop present at the start is still accounted for
 //   (alive, wherever it is: in a level, in the drawer, held or carried), and
 //   none stays outside the level for long (fallen off the bottom, say);
 // - no held finger binds an object after the frame it died in, and no timed

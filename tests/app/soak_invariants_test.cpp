@@ -22,6 +22,7 @@ protected:
                 {"type": "Rigidbody2D", "bodyType": "Kinematic"}, {"type": "Prop_Controller"}]},
             {"name": "Helper", "components": [{"type": "Rigidbody2D", "bodyType": "Kinematic"}]}]})");
         cup = game->find("Cup");
+        game->markPersistent(*cup); // the props of a level live for the run
         frames(2);
         invariants.begin(*game);
     }

@@ -11,6 +11,27 @@ namespace {
 
 using Landing = PropTest;
 
+// Found by the soak: carried across two floors that touch, the foot met the second before it
+// left the first, and leaving the first cleared the floor contact: let go there, the prop fell
+// through the floor it stood in, for ever.
+TEST_F(Landing, CarriedAcrossTouchingFloorsItLandsOnTheOneUnderItsFoot) {
+    addFloor({.number = 12, .y = 0, .x = -5, .width = 10});
+    addFloor({.number = 8, .y = 0, .x = 5, .width = 10});
+    Prop_Controller* cup = addProp("Cup", {-4, 5, 0});
+    frames(1);
+    pick(*cup);
+    for (float x = -4; x <= 4.0f; x += 0.25f) {
+        carryTo(*cup, {x, -0.7f});
+        frames(1);
+    }
+    EXPECT_TRUE(cup->collidingWithFloor) << "the foot still stands in the second floor";
+    release(*cup);
+    settle(*cup);
+    EXPECT_TRUE(isKinematic(*cup));
+    EXPECT_EQ(layerOf(*cup), "Floor08");
+    EXPECT_GT(posOf(*cup).y, -1.0f);
+}
+
 TEST_F(Landing, AReleasedPropFallsAndLandsOnTheFloorBelowInItsLayerAndBand) {
     addFloor({.number = 3, .y = -2});
     Prop_Controller* cup = addProp("Cup", {0, 4, 0});
