@@ -17,7 +17,7 @@ void Doll_Foot::onCreate() {
 
 void Doll_Foot::onContactBegin(engine::Collider& other) {
     if (other.gameObject().layer() != kFloorLayer) return;
-    floorsUnderFeet_.emplace_back(&other);
+    floorsUnderFeet_.entered(other);
     meetFloor(other);
 }
 
@@ -41,10 +41,8 @@ void Doll_Foot::meetFloor(engine::Collider& other) {
 
 void Doll_Foot::onContactEnd(engine::Collider& other) {
     if (other.gameObject().layer() != kFloorLayer) return;
-    std::erase_if(floorsUnderFeet_, [&](const engine::Ref<engine::Collider>& f) { return !f || f.get() == &other; });
-    // Still standing in another floor: that one is the floor under the feet now.
-    if (!floorsUnderFeet_.empty()) {
-        meetFloor(*floorsUnderFeet_.back());
+    if (engine::Collider* still = floorsUnderFeet_.left(other)) {
+        meetFloor(*still);
         return;
     }
     level = 0;

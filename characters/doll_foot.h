@@ -8,16 +8,12 @@
 // the floor still under the feet instead of clearing it, or a character let
 // go there would fall through that floor for good.
 #include "characters/env_floor_collider.h"
+#include "characters/floor_contacts.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/types.h"
 
-#include <vector>
-
 class Doll_Controller;
-namespace engine {
-class Collider;
-}
 
 class Doll_Foot : public engine::Component {
     DH_COMPONENT(Doll_Foot, engine::Component)
@@ -37,5 +33,5 @@ public:
 
 private:
     void meetFloor(engine::Collider& floor);
-    std::vector<engine::Ref<engine::Collider>> floorsUnderFeet_; ///< in the order the feet met them
+    FloorContacts floorsUnderFeet_;
 };

@@ -15,7 +15,7 @@ bool Prop_Foot::counts(const engine::GameObject& floor) const {
 
 void Prop_Foot::onContactBegin(engine::Collider& other) {
     if (!counts(other.gameObject())) return;
-    floorsUnderFoot_.emplace_back(&other);
+    floorsUnderFoot_.entered(other);
     meetFloor(other);
 }
 
@@ -40,9 +40,8 @@ void Prop_Foot::onContactEnd(engine::Collider& other) {
     // A shop counter this prop ignored on the way in is ignored on the way out too,
     // or it would clear the contact with the floor the prop still stands on.
     if (!counts(other.gameObject())) return;
-    std::erase_if(floorsUnderFoot_, [&](const engine::Ref<engine::Collider>& f) { return !f || f.get() == &other; });
-    if (!floorsUnderFoot_.empty()) {
-        meetFloor(*floorsUnderFoot_.back());
+    if (engine::Collider* still = floorsUnderFoot_.left(other)) {
+        meetFloor(*still);
         return;
     }
     level = kNoFloor;

@@ -9,15 +9,11 @@
 // "ShopCounter" counts only for a prop tagged "Unpurchased", so shop counters
 // carry shop stock alone.
 #include "characters/env_floor_collider.h"
+#include "characters/floor_contacts.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/types.h"
 
-#include <vector>
-
-namespace engine {
-class Collider;
-}
 
 class Prop_Controller;
 
@@ -43,5 +39,5 @@ private:
     /// A floor collider this foot listens to.
     bool counts(const engine::GameObject& floor) const;
     void meetFloor(engine::Collider& floor);
-    std::vector<engine::Ref<engine::Collider>> floorsUnderFoot_; ///< in the order the foot met them
+    FloorContacts floorsUnderFoot_;
 };
