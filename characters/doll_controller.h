@@ -147,6 +147,10 @@ public:
     void RemoveDollFromBed();
     void RemoveDollFromCar();
     void ResetDollInBed();
+    /// Getting up without leaving the bed's record: rotated back upright, blanket
+    /// hidden, body and arms shown, eyes open, no longer asleep. Used by getting
+    /// up and by parking a sleeper in the drawer at a scene change.
+    void WakeDollUp();
     // The character drawer (built with the drawer; no behaviour yet).
     engine::Sequence ReturnDollToCD();
     engine::Sequence PushDollOutOfCD();

@@ -1,24 +1,12 @@
 // The prop kinds, containers and fixtures the prop core calls into. Their
 // behaviour is built with their own subsystems; until then the calls do
 // nothing, so a prop can already be picked, dropped and landed.
-#include "props/doll_arm.h"
 #include "props/location_props.h"
-#include "props/prop_containers.h"
 #include "props/prop_costume.h"
 #include "props/prop_food.h"
 #include "props/prop_parcels.h"
 #include "props/prop_wearables.h"
 #include "props/shop_trolley.h"
-
-// ---- Containers, stacks and trays ----
-void Prop_Stackable::UnStackProp() {}
-void Prop_Stackable::describe(engine::Describe<Prop_Stackable>& d) { d.op("UnStackProp", &Prop_Stackable::UnStackProp); }
-void Prop_Container::RemoveProp(engine::GameObject*) {}
-void Prop_Container::describe(engine::Describe<Prop_Container>&) {}
-void MACHINE_Container::RemoveProp(engine::GameObject*) {}
-void MACHINE_Container::describe(engine::Describe<MACHINE_Container>&) {}
-void Prop_Tray::OnSelect() {}
-void Prop_Tray::describe(engine::Describe<Prop_Tray>& d) { d.op("OnSelect", &Prop_Tray::OnSelect); }
 
 // ---- Wearables ----
 void Prop_Hat::TuckDollEars(bool) {}
@@ -78,15 +66,13 @@ void Prop_GroceryBag_SCHOOL::describe(engine::Describe<Prop_GroceryBag_SCHOOL>& 
     d.op("OnSelect", &Prop_GroceryBag_SCHOOL::OnSelect);
 }
 
-// ---- Trolley and arm ----
+// ---- Trolley ----
 void Shop_Trolley::UpdateAppearance() {}
 void Shop_Trolley::CheckIfTrolleyBeingHeld() {}
 void Shop_Trolley::describe(engine::Describe<Shop_Trolley>& d) {
     d.op("UpdateAppearance", &Shop_Trolley::UpdateAppearance);
     d.op("CheckIfTrolleyBeingHeld", &Shop_Trolley::CheckIfTrolleyBeingHeld);
 }
-void Doll_Arm::UpdateHoldingStatus(bool) {}
-void Doll_Arm::describe(engine::Describe<Doll_Arm>& d) { d.op("UpdateHoldingStatus", &Doll_Arm::UpdateHoldingStatus); }
 
 // ---- Location pieces ----
 void XMAS_Dinner_Dish::RemoveDishFromOven() {}
