@@ -4,8 +4,10 @@
 
 void Prop_Stackable::UnStackProp() {}
 void Prop_Stackable::describe(engine::Describe<Prop_Stackable>& d) { d.op("UnStackProp", &Prop_Stackable::UnStackProp); }
+void Prop_Container::AddProp(engine::GameObject*) {}
 void Prop_Container::RemoveProp(engine::GameObject*) {}
 void Prop_Container::describe(engine::Describe<Prop_Container>&) {}
+void MACHINE_Container::AddProp(engine::GameObject*) {}
 void MACHINE_Container::RemoveProp(engine::GameObject*) {}
 void MACHINE_Container::describe(engine::Describe<MACHINE_Container>&) {}
 void Prop_Tray::OnSelect() {}

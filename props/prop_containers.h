@@ -21,6 +21,8 @@ public:
 class Prop_Container : public engine::Component {
     DH_COMPONENT(Prop_Container, engine::Component)
 public:
+    /// Takes the prop into the next slot, or refuses (the prop then falls).
+    void AddProp(engine::GameObject* prop);
     void RemoveProp(engine::GameObject* prop);
     static void describe(engine::Describe<Prop_Container>& d);
 };
@@ -29,6 +31,8 @@ public:
 class MACHINE_Container : public engine::Component {
     DH_COMPONENT(MACHINE_Container, engine::Component)
 public:
+    /// Places the prop in a free slot, or refuses (the prop then falls).
+    void AddProp(engine::GameObject* prop);
     void RemoveProp(engine::GameObject* prop);
     static void describe(engine::Describe<MACHINE_Container>& d);
 };
