@@ -221,8 +221,14 @@ Vec3 GameObject::lossyScale() const { return parent_ ? parent_->lossyScale() * l
 
 Vec3 GameObject::transformPoint(Vec3 local) const { return Vec3(localToWorld() * glm::vec4(local, 1)); }
 
+// Undone one level at a time rather than by inverting the world matrix: game
+// objects are often scaled flat (scale z 0, or 0 in every axis while hidden),
+// which makes that matrix singular. A flat axis maps back to 0.
 Vec3 GameObject::inverseTransformPoint(Vec3 world) const {
-    return Vec3(glm::inverse(localToWorld()) * glm::vec4(world, 1));
+    Vec3 p = parent_ ? parent_->inverseTransformPoint(world) : world;
+    p = glm::inverse(localRotation_) * (p - localPosition_);
+    for (int axis = 0; axis < 3; ++axis) p[axis] = localScale_[axis] != 0.0f ? p[axis] / localScale_[axis] : 0.0f;
+    return p;
 }
 
 // ---- Components ----

@@ -2,6 +2,8 @@
 #include "probe.h"
 #include "tests/support/game_fixture.h"
 
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 using namespace core_test;
@@ -95,6 +97,24 @@ TEST_F(CopyAndRefs, SetParentKeepsTheWorldTransformAndRefusesCycles) {
     a->setParent(b);
     EXPECT_EQ(a->parent(), nullptr);
     EXPECT_TRUE(engine::Log::contains("cannot be parented under its own descendant"));
+}
+
+// Characters are scaled (0.8, 0.8, 0) in the drawer and hidden props (0, 0, 0):
+// placing children under them must stay finite.
+TEST_F(CopyAndRefs, ChildrenOfFlatParentsKeepFinitePositions) {
+    for (engine::Vec3 flat : {engine::Vec3(0.8f, 0.8f, 0), engine::Vec3(0, 0, 0)}) {
+        auto* parent = game->createObject("Flat");
+        parent->setLocalPosition({4, 1, -35});
+        parent->setLocalScale(flat);
+        auto* child = game->createObject("Child");
+        child->setPosition({5, 2, -3});
+        child->setParent(parent, true);
+        child->setPosition({6, 3, -1});
+        engine::Vec3 local = child->localPosition();
+        EXPECT_TRUE(std::isfinite(local.x) && std::isfinite(local.y) && std::isfinite(local.z));
+        if (flat.x != 0) EXPECT_NEAR(child->position().x, 6, 1e-4);
+        if (flat.x != 0) EXPECT_NEAR(child->position().y, 3, 1e-4);
+    }
 }
 
 TEST_F(CopyAndRefs, EulerHelpersRoundTrip) {
