@@ -22,7 +22,7 @@
 #include "input/camera_controller.h"
 #include "input/character_drawer.h"
 #include "input/input_controller.h"
-#include "props/doll_arm.h"
+#include "characters/doll_arm.h"
 #include "props/prop_controller.h"
 #include "state/fsm.h"
 #include "state/persist_dolls.h"
