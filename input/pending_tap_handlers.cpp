@@ -1,14 +1,5 @@
 #include "input/pending_tap_handlers.h"
 
-void UI_SceneChange::ChangeScene() {}
-void UI_SceneChange::ChangeSceneWithElevator() {}
-void UI_SceneChange::ChangeSceneWithElevator_FloorNumbers() {}
-void UI_SceneChange::describe(engine::Describe<UI_SceneChange>& d) {
-    d.op("ChangeScene", &UI_SceneChange::ChangeScene);
-    d.op("ChangeSceneWithElevator", &UI_SceneChange::ChangeSceneWithElevator);
-    d.op("ChangeSceneWithElevator_FloorNumbers", &UI_SceneChange::ChangeSceneWithElevator_FloorNumbers);
-}
-
 void Prop_ShoppingBag::RemoveItemsFromBag() {}
 void Prop_ShoppingBag::describe(engine::Describe<Prop_ShoppingBag>& d) {
     d.op("RemoveItemsFromBag", &Prop_ShoppingBag::RemoveItemsFromBag);

@@ -1,21 +1,11 @@
 #pragma once
 // Handlers the tap dispatcher forwards to whose behaviour comes with later
-// work: scene-change buttons and elevators, shopping bags, suitcases and
-// presents, the holiday dinner's covered dishes and the hotel's ATM. Declared
-// here with the tap operations the dispatcher calls, so their taps are routed
-// already; until they are built, the calls change nothing. Each belongs with
-// its own subsystem (state/, props/, locations/) once built there.
+// work: shopping bags, suitcases and presents, the holiday dinner's covered
+// dishes and the hotel's ATM. Declared here with the tap operations the
+// dispatcher calls, so their taps are routed already; until they are built,
+// the calls change nothing. Each belongs with its own subsystem (props/,
+// locations/) once built there.
 #include "engine/core/component.h"
-
-/// Scene-change buttons: stairs to another location and the two elevator rides.
-class UI_SceneChange : public engine::Component {
-    DH_COMPONENT(UI_SceneChange, engine::Component)
-  public:
-    void ChangeScene();
-    void ChangeSceneWithElevator();
-    void ChangeSceneWithElevator_FloorNumbers();
-    static void describe(engine::Describe<UI_SceneChange>& d);
-};
 
 class Prop_ShoppingBag : public engine::Component {
     DH_COMPONENT(Prop_ShoppingBag, engine::Component)

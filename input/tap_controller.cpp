@@ -13,6 +13,7 @@
 #include "environment/env_water_cooler.h"
 #include "input/pending_tap_handlers.h"
 #include "props/location_props.h"
+#include "state/ui_scene_change.h"
 
 namespace {
 

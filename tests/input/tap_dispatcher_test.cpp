@@ -19,6 +19,7 @@
 #include "input/pending_tap_handlers.h"
 #include "input/tap_controller.h"
 #include "props/location_props.h"
+#include "state/ui_scene_change.h"
 #include "tests/support/game_fixture.h"
 
 #include <functional>
