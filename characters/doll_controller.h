@@ -147,6 +147,10 @@ public:
     void RemoveDollFromBed();
     void RemoveDollFromCar();
     void ResetDollInBed();
+    /// The tuck-in glide: from `source` to `target` over `overTime` seconds of game time,
+    /// turning from upright to `targetRotation` degrees about the view axis; then asleep.
+    engine::Sequence MoveAndRotateDoll(engine::Vec3 source, engine::Vec3 target, float overTime,
+                                       float targetRotation);
     /// Getting up without leaving the bed's record: rotated back upright, blanket
     /// hidden, body and arms shown, eyes open, no longer asleep. Used by getting
     /// up and by parking a sleeper in the drawer at a scene change.
@@ -173,5 +177,7 @@ public:
   private:
     void setKinematic(bool kinematic);
     void setZ(float z);
+    /// Blanket of the bed's colour shown, body and arms hidden, eyes closed, asleep.
+    void FallAsleep();
     engine::Event::Id sortingSubscription_ = 0;
 };

@@ -1,0 +1,344 @@
+// Seats, beds and cars: sitting down, being tucked in under the bed's blanket,
+// getting up, the bed table across scene loads and the clean-up when a bed or
+// car has gone with its location.
+#include "characters/bed_table.h"
+#include "characters/doll_body.h"
+#include "characters/env_bed.h"
+#include "characters/env_seat.h"
+#include "engine/physics/collider.h"
+#include "engine/render/image.h"
+#include "engine/physics/rigidbody2d.h"
+#include "state/doll_persistence.h"
+#include "state/persist_dolls.h"
+#include "state/persistence.h"
+#include "tests/characters/character_scene.h"
+
+#include <cmath>
+
+namespace character_tests {
+namespace {
+
+using testing_support::jsonNumber;
+
+float angleOf(const Doll_Controller& doll) {
+    float z = doll.gameObject().eulerAngles().z;
+    return z > 180.0f ? z - 360.0f : z;
+}
+
+class SeatingTest : public CharacterTest {
+  protected:
+    void SetUp() override {
+        CharacterTest::SetUp();
+        engine::Log::clear();
+        registry = one(R"({"name": "Registry", "components": [{"type": "PERSISTENCE"}]})")
+                       ->getComponent<PERSISTENCE>();
+        floor = addFloor({.number = 1, .y = 0});
+    }
+
+    /// A character standing on the floor, with a seat anchor that meets seats and a blanket.
+    Doll_Controller* doll(const std::string& name, float x, const std::string& fields = "") {
+        Doll_Controller* d = addDoll(name, x, 0.9f, fields);
+        d->dollsArse->addComponent<engine::BoxCollider2D>()->size = engine::Vec2(0.3f, 0.1f);
+        d->dollsArse->getComponent<engine::BoxCollider2D>()->isTrigger = true;
+        engine::GameObject* blanket = game->createObject("Blanket", &d->gameObject());
+        blanket->addComponent<engine::SpriteRenderer>();
+        blanket->setActive(false);
+        d->myBlanket = blanket;
+        d->redBlanket = sprite("red");
+        d->blueBlanket = sprite("blue");
+        d->lilacBlanket = sprite("lilac");
+        frames(2);
+        return d;
+    }
+
+    engine::Asset<engine::Sprite> sprite(const std::string& name) {
+        auto image = std::make_shared<engine::Image>(1, 1);
+        return engine::Asset<engine::Sprite>(std::make_shared<engine::Sprite>(name, image, engine::SpriteMeta{}),
+                                             name);
+    }
+
+    ENV_Seat* chair(const std::string& name, float x, const std::string& fields = "") {
+        // The seat anchor of a character sitting at (x, 1.2) is at (x, 0.9): inside the trigger.
+        engine::GameObject* o = addTrigger(name, "Chair", x, 1.0f, 0.8f, 0.6f,
+                                           R"({"type": "ENV_Seat", "seatPosition": [)" + jsonNumber(x) +
+                                               R"(, 1.2])" + (fields.empty() ? "" : ", " + fields) + "}");
+        return o->getComponent<ENV_Seat>();
+    }
+
+    ENV_Bed* bed(const std::string& name, float x, int number, const std::string& fields = "") {
+        engine::GameObject* o = addTrigger(name, "Bed", x, 1.0f, 2.6f, 1.6f,
+                                           R"({"type": "ENV_Bed", "bedNumber": )" + std::to_string(number) +
+                                               R"(, "OrderInBed": 4, "bedPosition": [)" + jsonNumber(x - 0.2f) +
+                                               R"(, 1.3])" + (fields.empty() ? "" : ", " + fields) + "}");
+        return o->getComponent<ENV_Bed>();
+    }
+
+    /// Drops the character over the fixture and lets the tuck-in glide finish.
+    void dropAndWait(Doll_Controller& d, float x, float y) {
+        dropAt(d, x, y);
+        frames(20);
+    }
+
+    static bool shown(const engine::Ref<engine::GameObject>& o) { return o && o->activeSelf(); }
+
+    PERSISTENCE* registry = nullptr;
+    engine::GameObject* floor = nullptr;
+};
+
+// ---- Seats ----
+
+TEST_F(SeatingTest, ACharacterLetGoOverAFreeSeatSitsOnItsSpot) {
+    ENV_Seat* plain = chair("Chair", 3);
+    ENV_Seat* custom = chair("CarSeat", 8, R"("isCarSeat": true, "carSeatNumber": 2, "CustomLayer": true,
+                                           "CustomLayerName": "Staircase02")");
+    Doll_Controller* a = doll("A", 0);
+    Doll_Controller* b = doll("B", -3);
+    a->gameObject().addComponent<Doll_Persistence>();
+    a->myDollPersistence = a->gameObject().getComponent<Doll_Persistence>();
+
+    dropAt(*a, 3.2f, 1.5f);
+    dropAt(*b, 8.1f, 1.5f);
+    frames(3);
+
+    EXPECT_TRUE(isKinematic(*a));
+    EXPECT_EQ(layerOf(*a), "Furniture");
+    EXPECT_EQ(posOf(*a), engine::Vec3(3, 1.2f, -10));
+    EXPECT_TRUE(plain->isOccupied);
+    EXPECT_EQ(plain->dollInChair.get(), a->dollsArse.get());
+    EXPECT_EQ(a->myDollPersistence->lastPosition, engine::Vec3(3, 1.2f, -10));
+    EXPECT_EQ(a->myDollPersistence->lastSortingLayer, "Furniture");
+
+    EXPECT_EQ(layerOf(*b), "Staircase02");
+    EXPECT_TRUE(b->inCar);
+    EXPECT_EQ(b->carSeatNumber, 2);
+    EXPECT_TRUE(custom->isOccupied);
+}
+
+TEST_F(SeatingTest, AnOccupiedSeatTakesOnlyTheOneItRecordsAndNoTrolleyPusher) {
+    ENV_Seat* seat = chair("Chair", 3);
+    Doll_Controller* a = doll("A", 0);
+    Doll_Controller* b = doll("B", -3);
+    Doll_Controller* pusher = doll("Pusher", -6, R"("isPushingTrolley": true)");
+    dropAt(*a, 3, 1.4f);
+    ASSERT_TRUE(seat->isOccupied);
+
+    dropAt(*b, 3, 1.4f);
+    EXPECT_NE(posOf(*b).z, -10.0f);
+    EXPECT_EQ(seat->dollInChair.get(), a->dollsArse.get());
+
+    // Back on its own seat, which still reads occupied while held over it.
+    pick(*a);
+    carryTo(*a, 3.1f, 1.3f);
+    frames(2);
+    ASSERT_TRUE(seat->isOccupied);
+    release(*a);
+    EXPECT_EQ(posOf(*a), engine::Vec3(3, 1.2f, -10));
+
+    Doll_Controller* c = doll("C", -9);
+    ENV_Seat* free = chair("Free", 12);
+    dropAt(*pusher, 12, 1.4f);
+    EXPECT_FALSE(free->isOccupied);
+    EXPECT_NE(posOf(*pusher).z, -10.0f);
+    (void)c;
+}
+
+TEST_F(SeatingTest, ASeatIsFreedWhenItsOccupantLeavesForAnotherSeat) {
+    ENV_Seat* first = chair("First", 3);
+    ENV_Seat* second = chair("Second", 6);
+    Doll_Controller* a = doll("A", 0);
+    Doll_Controller* b = doll("B", -3);
+    dropAt(*a, 3, 1.4f);
+    dropAt(*a, 6, 1.4f);
+    frames(3);
+    EXPECT_FALSE(first->isOccupied);
+    EXPECT_EQ(second->dollInChair.get(), a->dollsArse.get());
+
+    dropAt(*b, 3, 1.4f);
+    EXPECT_EQ(first->dollInChair.get(), b->dollsArse.get());
+
+    // Let go away from any seat: the seat it remembers is freed at once.
+    dropAt(*b, -8, 1.4f);
+    EXPECT_FALSE(first->isOccupied);
+}
+
+// ---- Beds ----
+
+TEST_F(SeatingTest, ACharacterIsTuckedInFacingTheBedsWay) {
+    struct Case {
+        const char* direction;
+        const char* colour;
+        float angle;
+        bool mirrored;
+        const char* sprite;
+    };
+    const Case cases[] = {{"left", "blue", 90, false, "blue"}, {"right", "lilac", -90, true, "lilac"}};
+    float x = 5;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.direction);
+        ENV_Bed* b = bed(std::string("Bed_") + c.direction, x, 3,
+                         R"("thisBedDirection": ")" + std::string(c.direction) + R"(", "thisBlanketColour": ")" +
+                             c.colour + "\"");
+        Doll_Controller* d = doll(std::string("D_") + c.direction, x - 3);
+        d->gameObject().addComponent<Doll_Persistence>();
+        d->myDollPersistence = d->gameObject().getComponent<Doll_Persistence>();
+        d->dollID = 2;
+
+        dropAt(*d, x, 1.6f);
+        // Gliding: the pick collider is off so no finger takes it half-way.
+        EXPECT_FALSE(d->myCollider2D->enabled());
+        EXPECT_FALSE(d->dollIsSleeping);
+        frames(20);
+
+        EXPECT_TRUE(d->myCollider2D->enabled());
+        EXPECT_EQ(posOf(*d), engine::Vec3(x - 0.2f, 1.3f, -10));
+        EXPECT_NEAR(angleOf(*d), c.angle, 0.01f);
+        EXPECT_EQ(layerOf(*d), "HiddenDoll");
+        EXPECT_EQ(orderOf(*d), 4);
+        EXPECT_TRUE(d->dollIsSleeping);
+        ASSERT_TRUE(shown(d->myBlanket));
+        const auto* blanket = d->myBlanket->getComponent<engine::SpriteRenderer>();
+        EXPECT_EQ(blanket->sprite.path(), c.sprite);
+        EXPECT_EQ(blanket->flipY, c.mirrored);
+        EXPECT_FALSE(shown(d->myLeftArm));
+        EXPECT_FALSE(shown(d->myRightArm));
+        EXPECT_FALSE(d->myBody->gameObject().activeSelf());
+        EXPECT_TRUE(b->isOccupied);
+        EXPECT_EQ(b->dollInBed.get(), d->dollsArse.get());
+        EXPECT_EQ(d->myBedNumber, 3);
+        EXPECT_TRUE(registry->isOccupiedBed03);
+        EXPECT_EQ(registry->dollInBed03, 2);
+        EXPECT_EQ(d->myDollPersistence->lastSortingLayer, "HiddenDoll");
+
+        // Picked up: upright again and the bed and its row are free.
+        pick(*d);
+        EXPECT_NEAR(angleOf(*d), 0.0f, 0.01f);
+        EXPECT_FALSE(d->dollIsSleeping);
+        EXPECT_FALSE(shown(d->myBlanket));
+        EXPECT_TRUE(shown(d->myLeftArm));
+        EXPECT_TRUE(shown(d->myRightArm));
+        EXPECT_TRUE(d->myBody->gameObject().activeSelf());
+        EXPECT_FALSE(b->isOccupied);
+        EXPECT_FALSE(b->dollInBed);
+        EXPECT_FALSE(registry->isOccupiedBed03);
+        EXPECT_EQ(registry->dollInBed03, 0);
+        carryTo(*d, -12, 5);
+        frames(3);
+        release(*d);
+        frames(60);
+        x += 8;
+    }
+}
+
+TEST_F(SeatingTest, AnOccupiedBedLeavesTheNextCharacterWhereItLanded) {
+    bed("Bed", 5, 1);
+    Doll_Controller* a = doll("A", 0);
+    Doll_Controller* b = doll("B", -3);
+    dropAndWait(*a, 5, 1.6f);
+    ASSERT_TRUE(a->dollIsSleeping);
+    dropAndWait(*b, 5, 1.6f);
+    EXPECT_FALSE(b->dollIsSleeping);
+    EXPECT_NE(layerOf(*b), "HiddenDoll");
+}
+
+TEST_F(SeatingTest, ASleeperInACastGetsUpWithItsRightArmStillHidden) {
+    bed("Bed", 5, 1);
+    Doll_Controller* d = doll("D", 0);
+    dropAndWait(*d, 5, 1.6f);
+    d->myBody->isWearingCast = true;
+    pick(*d);
+    EXPECT_TRUE(shown(d->myLeftArm));
+    EXPECT_FALSE(shown(d->myRightArm));
+}
+
+TEST_F(SeatingTest, SleepingInAnotherBedEmptiesTheRowOfTheFirst) {
+    bed("First", 5, 1);
+    bed("Second", 12, 2);
+    Doll_Controller* d = doll("D", 0, R"("dollID": 4)");
+    dropAndWait(*d, 5, 1.6f);
+    ASSERT_TRUE(registry->isOccupiedBed01);
+    dropAndWait(*d, 12, 1.6f);
+    EXPECT_FALSE(registry->isOccupiedBed01);
+    EXPECT_EQ(registry->dollInBed01, 0);
+    EXPECT_TRUE(registry->isOccupiedBed02);
+    EXPECT_EQ(registry->dollInBed02, 4);
+}
+
+TEST_F(SeatingTest, ABedNumberOutsideTheTableIsReportedAndTheTableLeftAlone) {
+    ENV_Bed* b = bed("Bed", 5, 12);
+    EXPECT_TRUE(engine::Log::contains("Problem inside ENV_Bed > ReconnectDollWithBed"));
+    Doll_Controller* d = doll("D", 0, R"("dollID": 3)");
+    dropAndWait(*d, 5, 1.6f);
+    EXPECT_TRUE(engine::Log::contains("Problem inside Doll_Controller > PutDollToBed"));
+    EXPECT_TRUE(d->dollIsSleeping); // the tuck-in itself goes ahead
+    EXPECT_TRUE(b->isOccupied);
+    EXPECT_EQ(bed_table::findSleeper(*registry, 3), 0);
+
+    game->sceneLoaded.raise();
+    EXPECT_TRUE(engine::Log::contains("Problem inside ENV_Bed > OnLevelFinishedLoading"));
+    EXPECT_TRUE(b->isOccupied);
+}
+
+TEST_F(SeatingTest, ABlanketColourOutsideTheSevenLeavesTheBlanketHidden) {
+    ENV_Bed* b = bed("Bed", 5, 1);
+    b->thisBlanketColour = static_cast<ENV_Bed::blanketColour>(9);
+    Doll_Controller* d = doll("D", 0);
+    dropAndWait(*d, 5, 1.6f);
+    EXPECT_TRUE(d->dollIsSleeping);
+    EXPECT_FALSE(shown(d->myBlanket));
+}
+
+// ---- Across scene loads ----
+
+TEST_F(SeatingTest, ABedRebuildsItsSleeperFromTheTableAfterASceneLoad) {
+    Doll_Controller* other = doll("Other", -6);
+    Doll_Controller* sleeper = doll("Sleeper", -3, R"("dollID": 1, "newBedDirection": "right")");
+    PERSIST_DOLLS* dolls =
+        one(R"({"name": "Dolls", "components": [{"type": "PERSIST_DOLLS"}]})")->getComponent<PERSIST_DOLLS>();
+    dolls->allDolls = {&other->gameObject(), &sleeper->gameObject()};
+    registry->isOccupiedBed05 = true;
+    registry->dollInBed05 = 1;
+
+    ENV_Bed* b = bed("Bed", 5, 5);
+    EXPECT_EQ(registry->transformBed05.get(), &b->gameObject());
+    game->sceneLoaded.raise();
+    EXPECT_TRUE(b->isOccupied);
+    EXPECT_EQ(b->dollInBed.get(), sleeper->dollsArse.get());
+
+    const engine::Vec3 before = posOf(*sleeper);
+    sleeper->ResetDollInBed();
+    EXPECT_TRUE(sleeper->dollIsSleeping);
+    EXPECT_EQ(layerOf(*sleeper), "HiddenDoll");
+    EXPECT_EQ(orderOf(*sleeper), 4);
+    EXPECT_NEAR(angleOf(*sleeper), -90.0f, 0.01f);
+    EXPECT_TRUE(isKinematic(*sleeper));
+    EXPECT_EQ(posOf(*sleeper), before);
+    EXPECT_TRUE(shown(sleeper->myBlanket));
+
+    // A free row leaves a bed free after the load.
+    registry->isOccupiedBed05 = false;
+    registry->dollInBed05 = 0;
+    game->sceneLoaded.raise();
+    EXPECT_FALSE(b->isOccupied);
+}
+
+TEST_F(SeatingTest, CleanUpFindsTheCharactersOwnRowAndCarSeat) {
+    // Character 0 sleeps in bed 6; rows 1 to 5 are empty and also read sleeper 0.
+    Doll_Controller* zero = doll("Zero", 0, R"("dollID": 0, "OnBed": true)");
+    registry->isOccupiedBed06 = true;
+    registry->dollInBed06 = 0;
+    zero->RemoveDollFromBed();
+    EXPECT_FALSE(registry->isOccupiedBed06);
+
+    Doll_Controller* d = doll("D", 3, R"("dollID": 3, "inCar": true, "OnChair": true, "carSeatNumber": 6)");
+    registry->dollInCarSeat02 = 3;
+    registry->dollInCarSeat06 = 3;
+    d->RemoveDollFromCar();
+    EXPECT_FALSE(d->inCar);
+    EXPECT_FALSE(d->OnChair);
+    EXPECT_EQ(d->carSeatNumber, 0);
+    EXPECT_EQ(registry->dollInCarSeat02, 0);
+    EXPECT_EQ(registry->dollInCarSeat06, 3); // only the first match
+}
+
+} // namespace
+} // namespace character_tests
