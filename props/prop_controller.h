@@ -174,6 +174,9 @@ public:
                               float targetScale);
     /// Drop over the character drawer; the glide comes with the hand-off rules.
     engine::Sequence OnDroppedOverCD();
+    /// The scene-load rules for this prop (see props/prop_scene_load.cpp): shown
+    /// in its own level, hidden in place in the others, carried along by its holder.
+    void SAMURAIkitty();
     /// The draw layer for a floor number; empty for numbers outside -3..36.
     static std::string_view floorDrawLayer(int floorNumber);
 

@@ -3,10 +3,10 @@
 // index is the character's dollID, and the levels before and after the most
 // recent scene load.
 //
-// Only the list and the singleton live here for now; parking, restoring and
-// seating the characters after a scene load is added with the cross-scene
-// persistence work, which also maintains lastScene and thisScene.
+// After every scene load it records the levels and runs each character's
+// scene-load rules (Doll_Persistence::NINJAkitty) in list order.
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/handle.h"
 
 #include <vector>
@@ -30,6 +30,13 @@ public:
     void UpdateCameraCollider(engine::BoxCollider2D* collider);
 
     void onCreate() override;
+    void onEnable() override;
+    void onDisable() override;
+    /// The scene-loaded handler: levels recorded, then every character's rules.
+    void OnLevelFinishedLoading();
 
     static void describe(engine::Describe<PERSIST_DOLLS>& d);
+
+private:
+    engine::Event::Id sceneLoaded_ = 0;
 };

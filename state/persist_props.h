@@ -3,10 +3,11 @@
 // templates a few fixtures create props from. Its scene object is the parent
 // of loose props (the prop core puts them there), so they persist with it.
 //
-// Only the list and the singleton live here for now; showing and hiding the
-// props of each level after a scene load is added with the cross-scene
-// persistence work.
+// After levels 1 to 7 load it runs every prop's scene-load rules
+// (Prop_Controller::SAMURAIkitty) in list order: shown in its own level,
+// hidden in place in the others.
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/core/type_info.h"
 
@@ -26,6 +27,13 @@ public:
     engine::TemplateRef iceCreamBag, pizzaBox, burgerBag;
 
     void onCreate() override;
+    void onEnable() override;
+    void onDisable() override;
+    /// The scene-loaded handler.
+    void OnLevelFinishedLoading();
 
     static void describe(engine::Describe<PERSIST_PROPS>& d);
+
+private:
+    engine::Event::Id sceneLoaded_ = 0;
 };
