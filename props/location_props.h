@@ -1,7 +1,8 @@
 #pragma once
-// Holiday, Halloween and farm pieces a prop calls at pick-up and landing.
-// Declared here with only those calls; their behaviour comes with the location
-// mechanics, until then the calls change nothing.
+// Holiday, Halloween and farm pieces a prop calls at pick-up, release and
+// landing. Declared here with only those calls; their behaviour comes with the
+// location mechanics and is not built yet: until then the calls change nothing
+// (a plate refuses every prop, which then falls).
 #include "engine/core/component.h"
 
 namespace engine {
@@ -33,10 +34,13 @@ public:
     static void describe(engine::Describe<XMAS_Present>& d);
 };
 
-/// A plate that food props lie on.
+/// A plate that food props lie on (tag "Plate" on its trigger).
 class XMAS_Plate : public engine::Component {
     DH_COMPONENT(XMAS_Plate, engine::Component)
 public:
+    /// A prop released over the plate: the plate parents it and sets its
+    /// onPlate, or refuses (the prop then falls). Not built yet: refuses.
+    void AddFoodProp(engine::GameObject* prop);
     void RemoveFoodProp(engine::GameObject* prop);
     static void describe(engine::Describe<XMAS_Plate>& d);
 };

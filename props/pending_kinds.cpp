@@ -1,6 +1,8 @@
 // The prop kinds, containers and fixtures the prop core calls into. Their
-// behaviour is built with their own subsystems; until then the calls do
-// nothing, so a prop can already be picked, dropped and landed.
+// behaviour is built with their own subsystems and is not built yet; until
+// then the calls do nothing, so a prop can already be picked, dropped, landed
+// and handed to paws, bins and toilets (plates, hats, accessories and paper
+// rolls in holders refuse it, and it falls).
 #include "props/location_props.h"
 #include "props/prop_costume.h"
 #include "props/prop_food.h"
@@ -11,6 +13,7 @@
 // ---- Wearables ----
 void Prop_Hat::TuckDollEars(bool) {}
 void Prop_Hat::HideWigAccessory(bool) {}
+void Prop_Hat::CheckIfDollShouldWearHat(engine::GameObject*, bool) {}
 void Prop_Hat::describe(engine::Describe<Prop_Hat>& d) {
     d.field("isOnWigStand", &Prop_Hat::isOnWigStand);
     d.field("isRotated", &Prop_Hat::isRotated);
@@ -19,6 +22,7 @@ void Prop_Hat::describe(engine::Describe<Prop_Hat>& d) {
     d.op("TuckDollEars", &Prop_Hat::TuckDollEars);
     d.op("HideWigAccessory", &Prop_Hat::HideWigAccessory);
 }
+void Prop_Accessory::CheckIfDollShouldWearAccessory(engine::GameObject*, bool) {}
 void Prop_Accessory::describe(engine::Describe<Prop_Accessory>& d) {
     d.field("isRotated", &Prop_Accessory::isRotated);
     d.field("accessoryDirection", &Prop_Accessory::accessoryDirection);
@@ -49,7 +53,15 @@ void Prop_KitchenPaper_Sheet::describe(engine::Describe<Prop_KitchenPaper_Sheet>
     d.op("OnSelect", &Prop_KitchenPaper_Sheet::OnSelect);
 }
 void Prop_Toiletry::SprayPerfume(bool) {}
-void Prop_Toiletry::describe(engine::Describe<Prop_Toiletry>& d) { d.op("SprayPerfume", &Prop_Toiletry::SprayPerfume); }
+void Prop_Toiletry::CheckIfRollSHouldGoInHolder() {}
+void Prop_Toiletry::describe(engine::Describe<Prop_Toiletry>& d) {
+    d.op("SprayPerfume", &Prop_Toiletry::SprayPerfume);
+    d.op("CheckIfRollSHouldGoInHolder", &Prop_Toiletry::CheckIfRollSHouldGoInHolder);
+}
+void Prop_KitchenPaper_Roll::CheckIfRollSHouldGoInHolder() {}
+void Prop_KitchenPaper_Roll::describe(engine::Describe<Prop_KitchenPaper_Roll>& d) {
+    d.op("CheckIfRollSHouldGoInHolder", &Prop_KitchenPaper_Roll::CheckIfRollSHouldGoInHolder);
+}
 void Prop_FryingPan::describe(engine::Describe<Prop_FryingPan>&) {}
 
 // ---- Parcels ----
@@ -87,6 +99,7 @@ void XMAS_Dinner_Serving::describe(engine::Describe<XMAS_Dinner_Serving>& d) {
 }
 void XMAS_Present::RemoveGiftFromTree() {}
 void XMAS_Present::describe(engine::Describe<XMAS_Present>& d) { d.op("RemoveGiftFromTree", &XMAS_Present::RemoveGiftFromTree); }
+void XMAS_Plate::AddFoodProp(engine::GameObject*) {}
 void XMAS_Plate::RemoveFoodProp(engine::GameObject*) {}
 void XMAS_Plate::describe(engine::Describe<XMAS_Plate>&) {}
 void XMAS_Stocking::OnSelect() {}

@@ -9,7 +9,11 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
+#if __has_include("characters/doll_arm.h")
+#include "characters/doll_arm.h"
+#else
 #include "props/doll_arm.h"
+#endif
 #include "props/location_props.h"
 #include "props/prop_containers.h"
 #include "props/prop_draw_order.h"
@@ -87,6 +91,8 @@ void Prop_Controller::onEnable() {
 void Prop_Controller::onDisable() {
     if (drawOrder_) drawOrder_->remove(*this);
     drawOrder_ = nullptr;
+    // An inactive prop hears no ends; its contacts begin afresh when it is active again.
+    if (!gameObject().activeInHierarchy()) touching_.clear();
 }
 void Prop_Controller::onFixedStep() { ++fixedSteps_; }
 
@@ -141,14 +147,15 @@ void Prop_Controller::OnTouchBegan() {
     engine::GameObject* parent = self.parent();
     if (parent && parent != Props.get() && parent->compareTag("DollArm"))
         if (auto* arm = parent->getComponent<Doll_Arm>()) arm->UpdateHoldingStatus(false);
+    // The receivers are found as the release found them: on the recorded object or its parents.
     if (onPlate && plate) {
         onPlate = false;
-        if (auto* p = plate->getComponent<XMAS_Plate>()) p->RemoveFoodProp(&self);
+        if (auto* p = plate->getComponentInParent<XMAS_Plate>()) p->RemoveFoodProp(&self);
     }
     if (inContainer && container)
-        if (auto* c = container->getComponent<Prop_Container>()) c->RemoveProp(&self);
+        if (auto* c = container->getComponentInParent<Prop_Container>()) c->RemoveProp(&self);
     if (inMachine && machine)
-        if (auto* m = machine->getComponent<MACHINE_Container>()) m->RemoveProp(&self);
+        if (auto* m = machine->getComponentInParent<MACHINE_Container>()) m->RemoveProp(&self);
 
     if (self.compareTag("Hat")) {
         auto* hat = inChildren<Prop_Hat>(self);
@@ -266,15 +273,6 @@ void Prop_Controller::OnTouchEnded() {
     if (!isChildedToDoll) self.setRotation(engine::Quat(1, 0, 0, 0));
     if (isInteractable)
         if (auto* button = inChildren<Prop_InteractiveButton>(self)) button->HideButton(!isChildedToDoll);
-}
-
-void Prop_Controller::HandOffChecks() {}
-
-// Let go over the character drawer: the prop glides down into it and stays kinematic there.
-engine::Sequence Prop_Controller::OnDroppedOverCD() {
-    const engine::Vec3 from = gameObject().position();
-    startSequence(MoveProp(from, {from.x, -7.0f, 0.0f}, 0.2f, false, 0.0f));
-    co_await engine::waitSeconds(0.2f);
 }
 
 // ---------------------------------------------------------------- landing
@@ -410,16 +408,7 @@ engine::Sequence Prop_Controller::MoveProp(engine::Vec3 source, engine::Vec3 tar
 
 // ---------------------------------------------------------------- contacts
 
-// Of the hand-off contacts, only the drawer's are kept so far: held or not, the
-// drawer's trigger sets and clears overCD. The other rows come with the hand-offs.
-void Prop_Controller::onContactBegin(engine::Collider& other) {
-    if (other.gameObject().compareTag("CharacterDrawer")) overCD = true;
-}
-
-void Prop_Controller::onContactEnd(engine::Collider& other) {
-    if (other.gameObject().compareTag("CharacterDrawer")) overCD = false;
-}
-
+// The hand-off contacts (onContactBegin, onContactEnd) are in prop_handoffs.cpp.
 void Prop_Controller::onContactStay(engine::Collider& other) {
     // Only a held prop pushes the camera.
     if (!mySortingGroup || mySortingGroup->sortingLayerName != "Selected") return;
@@ -560,4 +549,9 @@ void Prop_Controller::describe(engine::Describe<Prop_Controller>& d) {
     d.op("OnTouchEnded", &Prop_Controller::OnTouchEnded);
     d.op("AdjustPropOrderInLayer", &Prop_Controller::AdjustPropOrderInLayer);
     d.op("ReducePositionInOrderInLayer", &Prop_Controller::ReducePositionInOrderInLayer);
+    d.op("ThrowPropInBin", &Prop_Controller::ThrowPropInBin);
+    d.op("ThrowPropInToilet", &Prop_Controller::ThrowPropInToilet);
+    d.op("AddFoodToPlate", &Prop_Controller::AddFoodToPlate);
+    d.op("AddPropToContainer", &Prop_Controller::AddPropToContainer);
+    d.op("AddPropToMachine", &Prop_Controller::AddPropToMachine);
 }

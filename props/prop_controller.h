@@ -32,6 +32,23 @@
 // Choices beyond the game's rules: picking a prop up stops its landing bounce
 // (the bounce would pull it back from the finger); a held prop pushes the
 // camera once per physics step however many of its colliders touch the edge.
+//
+// Hand-offs (prop_handoffs.cpp): while held, the prop's trigger records the
+// tagged areas it is over (paws, bins, toilets, heads, faces, containers,
+// plates, machines); held or not it counts characters, prop masks, closed
+// cupboard doors and the character drawer, which keep it from landing. A
+// release tries, in this order, bin, toilet, plate, container and machine,
+// then (unless it was over a machine) head, face or paw, then the drawer, and
+// otherwise falls. Choices: a receiver is only offered a prop that is still
+// loose (active and under Props), so a binned prop is not also put in a paw
+// and a prop a plate took is not pulled into a container; a refusal leaves it
+// loose for the next. A paw "takes part" (which skips the paper-roll and
+// perfume calls) only when the prop ended up in it. A costume without its
+// Prop_Costume counts as not stacked. A held character, for the draw layer a
+// paw gives its prop, is one whose arm group or root draw group is in
+// "Selected". The audio source and particle effect of a bin or toilet are
+// those on the tagged object or among its children, failing that on its
+// nearest parent that has one (so a bin's mouth can use the bin's own sound).
 #include "characters/env_floor_collider.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
@@ -43,6 +60,8 @@
 
 #include <cstdint>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace engine {
 class AudioSource;
@@ -172,11 +191,22 @@ public:
     /// time, scaling it from (1, 1, 1) to (targetScale, targetScale, 0) when scaleProp.
     engine::Sequence MoveProp(engine::Vec3 source, engine::Vec3 target, float overTime, bool scaleProp,
                               float targetScale);
-    /// Drop over the character drawer; the glide comes with the hand-off rules.
+    /// Drop over the character drawer: a 0.2 s glide down to y = -7; the prop stays kinematic there.
     engine::Sequence OnDroppedOverCD();
-    /// The scene-load rules for this prop (see props/prop_scene_load.cpp): shown
-    /// in its own level, hidden in place in the others, carried along by its holder.
-    void SAMURAIkitty();
+
+    // Hand-offs at release; each re-checks its own flag and recorded object.
+    /// Over an open bin: the prop is deactivated and the bin plays its sound and effect.
+    void ThrowPropInBin();
+    /// Over a toilet: the prop is deactivated, marked disabled, and the toilet plays its sound and effect.
+    void ThrowPropInToilet();
+    void AddFoodToPlate();
+    void AddPropToContainer();
+    void AddPropToMachine();
+    /// Puts the prop into the paw `newParent` (an object on physics layer 15
+    /// with a Doll_Arm); a prop that may not be held, or a paw already holding
+    /// one, lets it fall from where it was released in "Floor20".
+    void ChildPropToPaw(engine::GameObject* newParent);
+    static constexpr int LayerPaw = 15;
     /// The draw layer for a floor number; empty for numbers outside -3..36.
     static std::string_view floorDrawLayer(int floorNumber);
 
@@ -198,8 +228,14 @@ private:
     bool parentIsProps() const;
     void setDrawLayer(std::string_view layer);
     /// The hand-off checks of a drop (bin, toilet, plate, container, machine,
-    /// head, face, paws, rolls and perfume); they come with the hand-off rules.
+    /// head, face, paws, rolls and perfume).
     void HandOffChecks();
+    /// Left paw first, then right; true when the prop ended up in a paw.
+    bool PawRule();
+    /// Still loose: active and under Props, so a receiver may take it.
+    bool isLoose() const;
+    void heldContactBegins(engine::GameObject& other);
+    void looseContactEnds(engine::GameObject& other);
     /// World position, through a cache that holds while the transform stamp is unchanged.
     engine::Vec3 worldPosition();
     void setWorldZ(float z);
@@ -210,4 +246,10 @@ private:
     std::size_t drawOrderSlot_ = SIZE_MAX; ///< index in it
     std::uint64_t fixedSteps_ = 0;       ///< counts physics steps, so edge pushes happen once per step
     std::uint64_t leftEdgeStep_ = 0, rightEdgeStep_ = 0;
+    /// How many of the prop's colliders (its own, its foot's, a button's) touch
+    /// each other collider: every one of them reports to this component, and a
+    /// contact counts once, when the first begins and when the last ends.
+    std::vector<std::pair<engine::Handle, int>> touching_;
+    /// +1 or -1 for `other`; true when that was its first begin or last end.
+    bool countTouch(const engine::Collider& other, int change);
 };

@@ -1,8 +1,8 @@
 #pragma once
 // Food, drink and consumables as the prop core and the drag controller see
 // them: the calls made at pick-up and release. Declared here with only those
-// operations; eating, pouring and dispensing come with their own work, until
-// then the calls change nothing.
+// operations; eating, pouring, dispensing and paper rolls in holders come with
+// their own work and are not built yet: until then the calls change nothing.
 #include "engine/core/component.h"
 
 /// Food (prop tagged "Food"): the drag controller calls OnTouchEnded after the prop's own release.
@@ -46,12 +46,24 @@ public:
     static void describe(engine::Describe<Prop_KitchenPaper_Sheet>& d);
 };
 
-/// Toiletries; a perfume (tag "Perfume") sprays while held.
+/// Toiletries; a perfume (tag "Perfume") sprays while held, a toilet roll
+/// (tag "ToiletRoll") goes into a holder it is released over.
 class Prop_Toiletry : public engine::Component {
     DH_COMPONENT(Prop_Toiletry, engine::Component)
 public:
     void SprayPerfume(bool spray);
+    /// At release, when no paw took the roll. Not built yet: does nothing.
+    void CheckIfRollSHouldGoInHolder();
     static void describe(engine::Describe<Prop_Toiletry>& d);
+};
+
+/// A kitchen roll (tag "KitchenRoll"), which goes into a holder it is released over.
+class Prop_KitchenPaper_Roll : public engine::Component {
+    DH_COMPONENT(Prop_KitchenPaper_Roll, engine::Component)
+public:
+    /// At release, when no paw took the roll. Not built yet: does nothing.
+    void CheckIfRollSHouldGoInHolder();
+    static void describe(engine::Describe<Prop_KitchenPaper_Roll>& d);
 };
 
 /// Marks a frying pan, whose particle effect draws with the held pan.
