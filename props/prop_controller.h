@@ -193,6 +193,9 @@ public:
                               float targetScale);
     /// Drop over the character drawer: a 0.2 s glide down to y = -7; the prop stays kinematic there.
     engine::Sequence OnDroppedOverCD();
+    /// The scene-load rules for this prop (see props/prop_scene_load.cpp): shown
+    /// in its own level, hidden in place in the others, carried along by its holder.
+    void SAMURAIkitty();
 
     // Hand-offs at release; each re-checks its own flag and recorded object.
     /// Over an open bin: the prop is deactivated and the bin plays its sound and effect.
