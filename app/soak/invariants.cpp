@@ -33,6 +33,22 @@ std::optional<std::string> checkTree(const engine::GameObject& o) {
     return std::nullopt;
 }
 
+// Put away by a game rule rather than lost: a character in the character
+// drawer, a prop the scene-load rules hid in its own level (scaled to nothing,
+// out of the simulation), or anything carried by a character that is put away.
+bool putAway(const engine::GameObject& o) {
+    if (auto* doll = o.getComponent<Doll_Controller>(); doll && (doll->isInCD || doll->overCharacterDrawer))
+        return true;
+    if (auto* prop = o.getComponent<Prop_Controller>()) {
+        const engine::Vec3 s = o.localScale();
+        if (s.x == 0.0f && s.y == 0.0f && prop->myRigidbody2D && !prop->myRigidbody2D->simulated) return true;
+    }
+    for (const engine::GameObject* up = o.parent(); up; up = up->parent())
+        if (auto* holder = up->getComponent<Doll_Controller>())
+            return holder->isSelected || holder->isInCD || holder->overCharacterDrawer;
+    return false;
+}
+
 // Settled: not held, and its body neither falls nor is simulated as a faller.
 bool settled(const engine::GameObject& o) {
     if (auto* doll = o.getComponent<Doll_Controller>(); doll && doll->isSelected) return false;
@@ -100,12 +116,11 @@ std::optional<std::string> Invariants::check(engine::Game& game) {
         engine::Vec3 p = o->position();
         const bool outside = p.x < boundsMin_.x || p.y < boundsMin_.y || p.x > boundsMax_.x || p.y > boundsMax_.y;
         const std::string where = "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
-        if (o->activeInHierarchy() && settled(*o) && outside)
+        // What a game rule put away is accounted for wherever it is drawn.
+        const bool away = putAway(*o);
+        if (o->activeInHierarchy() && !away && settled(*o) && outside)
             return "'" + o->path() + "' settled outside the level at " + where;
-        // A character the game keeps in the character drawer is accounted for wherever it is drawn.
-        auto* doll = o->getComponent<Doll_Controller>();
-        const bool inDrawer = doll && (doll->isInCD || doll->overCharacterDrawer);
-        if (!o->activeInHierarchy() || selected || inDrawer || !outside) {
+        if (!o->activeInHierarchy() || selected || away || !outside) {
             t.outsideSince = -1;
         } else if (t.outsideSince < 0) {
             t.outsideSince = game.time().time;
