@@ -1,3 +1,54 @@
 #include "input/character_drawer.h"
 
-void Character_Drawer::ActivateCharacterDrawer() {}
+#include "characters/ui_character_drawer.h"
+#include "engine/core/game.h"
+#include "engine/core/log.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
+
+#include <string>
+
+void Character_Drawer::describe(engine::Describe<Character_Drawer>& d) {
+    using C = Character_Drawer;
+    d.field("isOpen", &C::isOpen);
+    d.field("Tab01", &C::Tab01);
+    d.field("Tab02", &C::Tab02);
+    d.field("Tab03", &C::Tab03);
+    d.field("Tab04", &C::Tab04);
+    d.field("Tab05", &C::Tab05);
+    d.field("Tab06", &C::Tab06);
+    d.field("TabCollider01", &C::TabCollider01);
+    d.field("TabCollider02", &C::TabCollider02);
+    d.field("TabCollider03", &C::TabCollider03);
+    d.field("TabCollider04", &C::TabCollider04);
+    d.field("TabCollider05", &C::TabCollider05);
+    d.field("TabCollider06", &C::TabCollider06);
+    d.op("ActivateCharacterDrawer", &C::ActivateCharacterDrawer);
+}
+
+void Character_Drawer::onCreate() {
+    // Content check: opening needs the first tab's component to show tab 1.
+    if (Tab01 && !Tab01->gameObject().getComponent<UI_CharacterDrawer_Tab>())
+        engine::log("Character_Drawer on " + gameObject().path() + ": Tab01 (" + Tab01->gameObject().path() +
+                    ") has no UI_CharacterDrawer_Tab");
+}
+
+void Character_Drawer::showTabs(bool shown) {
+    for (auto* sprite : {&Tab01, &Tab02, &Tab03, &Tab04, &Tab05, &Tab06})
+        if (engine::SpriteRenderer* s = sprite->get()) s->setEnabled(shown);
+    for (auto* collider : {&TabCollider01, &TabCollider02, &TabCollider03, &TabCollider04, &TabCollider05,
+                           &TabCollider06})
+        if (engine::BoxCollider2D* c = collider->get()) c->setEnabled(shown);
+}
+
+void Character_Drawer::ActivateCharacterDrawer() {
+    if (!isOpen) {
+        if (engine::SpriteRenderer* first = Tab01.get())
+            if (auto* tab = first->gameObject().getComponent<UI_CharacterDrawer_Tab>()) tab->OpenCD();
+        showTabs(true);
+        isOpen = true;
+    } else {
+        showTabs(false);
+        isOpen = false;
+    }
+}

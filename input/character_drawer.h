@@ -1,16 +1,33 @@
 #pragma once
 // Character_Drawer: sits on the drawer object, a child of the camera object.
-// Only the call the camera controller makes is declared so far; the drawer's
-// tabs and their colliders come with the character drawer.
+// The drawer's six tabs can be seen and tapped only while it is open:
+// opening shows tab 1 (the slots switch to it) and enables the tab sprites and
+// their colliders; closing disables them again. The camera controller moves
+// the camera and the drawer; the drawer control in the scene data calls
+// ActivateCharacterDrawer beside the camera's glide.
 #include "engine/core/component.h"
+#include "engine/core/handle.h"
+
+namespace engine {
+class BoxCollider2D;
+class SpriteRenderer;
+} // namespace engine
 
 class Character_Drawer : public engine::Component {
     DH_COMPONENT(Character_Drawer, engine::Component)
 public:
-    /// Toggles the drawer's tabs (shown while the drawer is open). Does nothing yet.
+    bool isOpen = false;
+    engine::Ref<engine::SpriteRenderer> Tab01, Tab02, Tab03, Tab04, Tab05, Tab06; ///< scene: the tab sprites
+    engine::Ref<engine::BoxCollider2D> TabCollider01, TabCollider02, TabCollider03, TabCollider04,
+        TabCollider05, TabCollider06; ///< scene: the tabs' colliders
+
+    /// Opens the tabs (tab 1 shown) when closed, closes them when open.
     void ActivateCharacterDrawer();
 
-    static void describe(engine::Describe<Character_Drawer>& d) {
-        d.op("ActivateCharacterDrawer", &Character_Drawer::ActivateCharacterDrawer);
-    }
+    void onCreate() override;
+
+    static void describe(engine::Describe<Character_Drawer>& d);
+
+private:
+    void showTabs(bool shown);
 };
