@@ -6,10 +6,15 @@
 #include "engine/audio/audio.h"
 #include "engine/core/game.h"
 #include "engine/core/log.h"
+#include "engine/display/camera.h"
+#include "engine/display/display.h"
+#include "engine/input/input.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
+#include "environment/env_doors.h"
 #include "environment/env_elevator.h"
 #include "input/camera_controller.h"
+#include "input/tap_controller.h"
 #include "state/persistence.h"
 #include "state/ui_scene_change.h"
 #include "state/ui_trip_buttons.h"
@@ -268,6 +273,66 @@ TEST_F(SceneChange, AnElevatorRidesOnceItsDoorsHaveClosed) {
     EXPECT_EQ(floor4.SceneIndex, 4);
     wait(0.5);
     EXPECT_EQ(game->activeSceneIndex(), 4);
+}
+
+// The shipped town: the family house and the second house each have a door a
+// finger opens and shuts, and the garden signpost and elevator lead from one
+// to the other and back behind the curtain.
+TEST(TownTrips, TheTwoHousesReachEachOtherBySignpostAndElevator) {
+    engine::Log::setEcho(false);
+    engine::Display::setResolution({1280, 720});
+    engine::Game game;
+    engine::ContentErrors errors;
+    ASSERT_TRUE(game.loadPack("town", errors));
+    ASSERT_TRUE(game.loadSceneNow(0));
+    game.frame(1.0 / 60.0);
+    auto wait = [&](double seconds) { game.runFor(seconds, 1.0 / 60.0); };
+    auto curtainUp = [&] { return PERSISTENCE::instance->LoadingCurtain->activeSelf(); };
+    auto fingerTap = [&](const std::string& path) {
+        engine::GameObject* o = game.find(path);
+        ASSERT_NE(o, nullptr) << path;
+        engine::Vec2 at = engine::Camera::main()->worldToScreen(engine::Vec2(o->position()) + engine::Vec2(0, 1));
+        engine::Input::pushEvent({engine::PointerAction::Down, engine::PointerKey::touch(1), at});
+        game.frame(1.0 / 60.0);
+        engine::Input::pushEvent({engine::PointerAction::Up, engine::PointerKey::touch(1), at});
+        game.frame(1.0 / 60.0);
+    };
+    auto tapFixture = [&](const std::string& path) {
+        engine::GameObject* o = game.find(path);
+        ASSERT_NE(o, nullptr) << path;
+        o->getComponent<Tap_Controller>()->OnTap();
+    };
+    game.loadScene(1);
+    wait(0.1);
+    ASSERT_EQ(game.activeSceneIndex(), 1);
+
+    ENV_Door& hallDoor = *game.find("Doors/HallDoor")->getComponent<ENV_Door>();
+    fingerTap("Doors/HallDoor");
+    EXPECT_TRUE(hallDoor.doorOpen);
+    fingerTap("Doors/HallDoor");
+    EXPECT_FALSE(hallDoor.doorOpen);
+
+    tapFixture("Doors/SignpostToHouse2");
+    EXPECT_TRUE(curtainUp());
+    wait(0.6);
+    ASSERT_EQ(game.activeSceneIndex(), 2);
+    EXPECT_FALSE(curtainUp());
+    ENV_Door& landingDoor = *game.find("Doors/LandingDoor")->getComponent<ENV_Door>();
+    fingerTap("Doors/LandingDoor");
+    EXPECT_TRUE(landingDoor.doorOpen);
+
+    tapFixture("Doors/ElevatorToHouse1/Button");
+    wait(1.5);
+    ASSERT_EQ(game.activeSceneIndex(), 1);
+    EXPECT_FALSE(curtainUp());
+    tapFixture("Doors/ElevatorToHouse2/Button");
+    wait(1.5);
+    EXPECT_EQ(game.activeSceneIndex(), 2);
+    tapFixture("Doors/SignpostToHouse1");
+    wait(0.6);
+    EXPECT_EQ(game.activeSceneIndex(), 1);
+    EXPECT_FALSE(engine::Audio::isPaused());
+    engine::Display::setResolution(engine::Display::defaultResolution);
 }
 
 } // namespace
