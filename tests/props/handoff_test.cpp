@@ -3,6 +3,8 @@
 // cupboard doors).
 #include "characters/doll_controller.h"
 #include "engine/audio/audio_source.h"
+#include "engine/display/camera.h"
+#include "engine/input/input.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody2d.h"
@@ -116,8 +118,10 @@ TEST_F(Handoff, OverBothPawsTheLeftWinsAndTheRightPawTurnsThePropRound) {
     EXPECT_FALSE(rightArm(*dad)->currentlyHoldingProp);
     EXPECT_NEAR(both->gameObject().eulerAngles().z, 0.0f, 1e-3f);
 
+    right->gameObject().setTag("Unpurchased"); // shop stock
     dropAt(*right, 0.6f, 0);
     ASSERT_EQ(parentOf(*right), &rightArm(*dad)->gameObject());
+    EXPECT_TRUE(rightArm(*dad)->isPropUnpurchased);
     // Facing the other way: its x axis now points left, its tilt is the selection tilt.
     const engine::Vec3 xAxis = right->gameObject().rotation() * engine::Vec3(1, 0, 0);
     EXPECT_NEAR(xAxis.x, -std::cos(glm::radians(20.0f)), 1e-3f);
@@ -320,6 +324,77 @@ TEST_F(Handoff, ClosedCupboardDoorsAndCharactersKeepAFallingPropFromLanding) {
     held->gameObject().setPosition({30, -2, 0});
     frames(2);
     EXPECT_FALSE(held->overDoll);
+}
+
+// The shipped house, played by fingers: the apple into Mum's paw, Mum carried
+// off with it, the banana into the kitchen bin once its lid is open, the
+// toilet paper down the toilet.
+class ShippedHouseHandoffs : public testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::setEcho(false);
+        engine::ContentErrors errors;
+        ASSERT_TRUE(game.loadPack("town", errors)) << (errors.empty() ? "" : errors.front().text());
+        ASSERT_TRUE(game.loadSceneNow(0, &errors));
+        ASSERT_TRUE(game.loadSceneNow(1, &errors));
+        run(0.5);
+    }
+    void run(double seconds) { game.runFor(seconds, 1.0 / 60.0); }
+    engine::GameObject& find(const char* path) {
+        engine::GameObject* o = game.find(path);
+        EXPECT_NE(o, nullptr) << path;
+        return *o;
+    }
+    void finger(engine::PointerAction action, engine::Vec2 world) {
+        engine::Input::pushEvent({action, engine::PointerKey::touch(7), engine::Camera::main()->worldToScreen(world)});
+        run(0.05);
+    }
+    /// Down at `from`, along to `to` in a few steps, up there.
+    void drag(engine::Vec2 from, engine::Vec2 to) {
+        finger(engine::PointerAction::Down, from);
+        for (int i = 1; i <= 5; ++i) finger(engine::PointerAction::Move, from + (to - from) * (i / 5.0f));
+        finger(engine::PointerAction::Up, to);
+        run(0.3);
+    }
+    engine::Game game;
+};
+
+TEST_F(ShippedHouseHandoffs, PawBinAndToiletTakeWhatFingersDropOnThem) {
+    engine::GameObject& apple = find("PERSIST_PROPS/apple");
+    Doll_Controller& mum = *find("PERSIST_DOLLS/Mum").getComponent<Doll_Controller>();
+    engine::GameObject& leftPaw = find("PERSIST_DOLLS/Mum/LeftArmGroup/LeftArm");
+
+    // A prop hangs one unit above the finger: the finger goes a unit below the paw.
+    const engine::Vec3 paw = leftPaw.position();
+    drag({apple.position().x, apple.position().y}, {paw.x - 0.2f, paw.y - 1.3f});
+    ASSERT_EQ(apple.parent(), &leftPaw);
+    EXPECT_TRUE(mum.holdingPropInLeftPaw);
+    const engine::Vec3 offset = apple.position() - mum.gameObject().position();
+
+    const engine::Vec3 at = mum.gameObject().position();
+    drag({at.x, at.y + 0.6f}, {5.5f, -4.4f});
+    run(1.0);
+    EXPECT_GT(mum.gameObject().position().x, 5.0f);
+    EXPECT_EQ(apple.parent(), &leftPaw);
+    EXPECT_NEAR((apple.position() - mum.gameObject().position()).x, offset.x, 1e-3f);
+
+    engine::GameObject& banana = find("PERSIST_PROPS/banana");
+    engine::GameObject& mouth = find("Furniture/KitchenBin/Mouth");
+    const engine::Vec3 binMouth = mouth.position();
+    drag({banana.position().x, banana.position().y}, {binMouth.x, binMouth.y - 1.0f});
+    EXPECT_TRUE(banana.activeSelf()) << "the lid is shut";
+    finger(engine::PointerAction::Down, {binMouth.x, binMouth.y - 0.5f}); // a tap opens the lid
+    finger(engine::PointerAction::Up, {binMouth.x, binMouth.y - 0.5f});
+    ASSERT_TRUE(find("Furniture/KitchenBin").getComponent<ENV_Bin>()->binOpen);
+    drag({banana.position().x, banana.position().y}, {binMouth.x, binMouth.y - 1.0f});
+    EXPECT_FALSE(banana.activeSelf());
+    EXPECT_TRUE(mouth.getComponent<engine::AudioSource>()->isPlaying());
+
+    engine::GameObject& paper = find("PERSIST_PROPS/toilet_paper");
+    const engine::Vec3 bowl = find("Furniture/Toilet/Bowl").position();
+    drag({paper.position().x, paper.position().y}, {bowl.x, bowl.y - 1.0f});
+    EXPECT_FALSE(paper.activeSelf());
+    EXPECT_TRUE(paper.getComponent<Prop_Controller>()->propSavedState.isDisabled);
 }
 
 } // namespace
