@@ -18,6 +18,8 @@
 
 #include <cmath>
 #include <map>
+#include <memory>
+#include <set>
 
 namespace character_tests {
 namespace {
@@ -406,5 +408,101 @@ TEST(DrawerButton, MoveButtonUpRaisesItsObjectEachTime) {
     expectNear(control->localPosition(), {2, 4, 0}, "raised twice");
 }
 
+// ---- The shipped town, played with fingers ----
+
+namespace town {
+
+class TownDrawer : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::Log::setEcho(false);
+        game = std::make_unique<engine::Game>();
+        engine::ContentErrors errors;
+        ASSERT_TRUE(game->loadPack("town", errors)) << (errors.empty() ? "" : errors.front().text());
+        ASSERT_TRUE(game->loadSceneNow(0, &errors));
+        run(0.1);
+        ASSERT_TRUE(game->loadSceneNow(1, &errors));
+        run(0.5);
+    }
+    void run(double seconds) { game->runFor(seconds, 1.0 / 60.0); }
+    void send(engine::PointerAction action, int finger, engine::Vec2 world) {
+        engine::Input::pushEvent(
+            {action, engine::PointerKey::touch(finger), engine::Camera::main()->worldToScreen(world)});
+        game->frame(1.0 / 60.0);
+    }
+    // A finger picks the character up just under its middle and lets go at `to`.
+    void drag(Doll_Controller& d, engine::Vec2 to) {
+        const Vec3 at = d.gameObject().position();
+        send(engine::PointerAction::Down, 0, {at.x, at.y - 0.3f});
+        for (int i = 1; i <= 20; ++i) {
+            const float t = static_cast<float>(i) / 20.0f;
+            send(engine::PointerAction::Move, 0, {at.x + (to.x - at.x) * t, at.y - 0.3f + (to.y - at.y + 0.3f) * t});
+        }
+        send(engine::PointerAction::Up, 0, to);
+    }
+    Doll_Controller& doll(const char* name) {
+        return *game->find(std::string("PERSIST_DOLLS/") + name)->getComponent<Doll_Controller>();
+    }
+    engine::GameObject& drawerPart(const std::string& name) {
+        return *game->find("Main Camera/CharacterDrawer/" + name);
+    }
+    std::unique_ptr<engine::Game> game;
+};
+
+TEST_F(TownDrawer, EveryCharacterHasAHomeItsSlotKnowsAndTwoTabsAreUsed) {
+    std::set<int> tabs;
+    auto dolls = game->findAll<Doll_Controller>();
+    ASSERT_EQ(dolls.size(), 6u);
+    for (Doll_Controller* d : dolls) {
+        SCOPED_TRACE(d->gameObject().name());
+        ASSERT_TRUE(d->myCDSlot_Component && d->myCDTab_Component);
+        const int tab = d->myCDTab_Component->tabNumber;
+        tabs.insert(tab);
+        EXPECT_EQ(d->myCDSlot_Component->dollEntry(tab), d);
+        EXPECT_EQ(d->myCDTab_Component->gameObject().name() == "Tab (1)", tab == 1);
+    }
+    EXPECT_EQ(tabs, (std::set<int>{1, 2}));
+}
+
+TEST_F(TownDrawer, CharactersDroppedInTheOpenDrawerAreStoredAndATappedTabShowsItsOwn) {
+    ASSERT_TRUE(game->find("Main Camera/CDButton")->getComponent<engine::UIButton>()->press());
+    run(0.8);
+    Doll_Controller& mum = doll("Mum");       // tab 1, slot 1
+    Doll_Controller& granny = doll("Granny"); // tab 2, slot 3
+    engine::GameObject& slot1 = drawerPart("Slot (1)");
+    engine::GameObject& slot3 = drawerPart("Slot (3)");
+
+    drag(mum, {-3, -10.2f});
+    run(1.0);
+    drag(granny, {2, -10.2f});
+    run(1.5);
+    const Vec3 s1 = slot1.position(), s3 = slot3.position();
+    EXPECT_EQ(mum.gameObject().parent(), &slot1);
+    EXPECT_EQ(granny.gameObject().parent(), &slot3);
+    expectNear(mum.gameObject().position(), {s1.x, s1.y - 1.4f, -35}, "Mum, shown");
+    expectNear(granny.gameObject().position(), {s3.x, s3.y - 13, -35}, "Granny, out of view");
+    for (Doll_Controller* d : {&mum, &granny}) {
+        EXPECT_EQ(d->mySortingGroup->sortingLayerName, "CharacterDrawer");
+        expectNear(d->gameObject().localScale(), {0.8f, 0.8f, 0}, "stored scale");
+    }
+    EXPECT_TRUE(mum.myCDSlot_Component->isOccupiedOnTab01);
+    EXPECT_TRUE(granny.myCDSlot_Component->isOccupiedOnTab02);
+
+    // A finger taps tab 2.
+    const Vec3 tab2 = drawerPart("Tab (2)").position();
+    send(engine::PointerAction::Down, 1, {tab2.x, tab2.y + 0.45f});
+    send(engine::PointerAction::Up, 1, {tab2.x, tab2.y + 0.45f});
+    run(0.2);
+    EXPECT_TRUE(drawerPart("Tab (2)").getComponent<UI_CharacterDrawer_Tab>()->isActiveTab);
+    expectNear(granny.gameObject().position(), {s3.x, s3.y - 1.4f, -35}, "Granny, shown with tab 2");
+    expectNear(mum.gameObject().position(), {s1.x, s1.y - 13, -35}, "Mum, hidden");
+
+    run(3); // nothing stored falls or leaves its slot
+    EXPECT_EQ(mum.gameObject().parent(), &slot1);
+    EXPECT_EQ(granny.gameObject().parent(), &slot3);
+    expectNear(granny.gameObject().position(), {s3.x, s3.y - 1.4f, -35}, "Granny, still shown");
+}
+
+} // namespace town
 } // namespace
 } // namespace character_tests
