@@ -11,5 +11,5 @@ public:
     using paintColour = ::paintColour;
     paintColour currentCar = paintColour::red; ///< scene
 
-    static void describe(engine::Describe<ENV_Car>& d) { d.field("currentCar", &ENV_Car::currentCar); }
+    static void describe(engine::Describe<ENV_Car>& d);
 };
