@@ -5,6 +5,8 @@
 #include "characters/doll_body.h"
 #include "characters/env_bed.h"
 #include "characters/env_seat.h"
+#include "engine/display/camera.h"
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/image.h"
 #include "engine/physics/rigidbody2d.h"
@@ -341,4 +343,150 @@ TEST_F(SeatingTest, CleanUpFindsTheCharactersOwnRowAndCarSeat) {
 }
 
 } // namespace
+
+// ---- The shipped town ----
+
+namespace town {
+
+struct Box {
+    engine::Vec2 lo, hi;
+    bool contains(engine::Vec2 p) const { return p.x > lo.x && p.x < hi.x && p.y > lo.y && p.y < hi.y; }
+};
+
+Box boxOf(const engine::GameObject& o) {
+    const auto* c = o.getComponent<engine::BoxCollider2D>();
+    const engine::Vec3 s = o.lossyScale();
+    const engine::Vec2 scale(std::fabs(s.x), std::fabs(s.y));
+    const engine::Vec2 centre = engine::Vec2(o.position()) + c->offset * scale;
+    return {centre - c->size * scale * 0.5f, centre + c->size * scale * 0.5f};
+}
+
+/// Where a character's child ends up when the character stands at `root` turned by `degrees`.
+engine::Vec2 placed(engine::Vec2 root, const engine::GameObject& child, float degrees) {
+    const engine::Vec3 p = engine::rotationZ(degrees) * child.localPosition();
+    return root + engine::Vec2(p);
+}
+
+class TownSeating : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::Log::setEcho(false);
+        game = std::make_unique<engine::Game>();
+        engine::ContentErrors errors;
+        ASSERT_TRUE(game->loadPack("town", errors)) << (errors.empty() ? "" : errors.front().text());
+        ASSERT_TRUE(game->loadSceneNow(0, &errors));
+        run(0.1);
+    }
+    void load(int level) {
+        engine::ContentErrors errors;
+        ASSERT_TRUE(game->loadSceneNow(level, &errors));
+        run(0.5);
+    }
+    void run(double seconds) { game->runFor(seconds, 1.0 / 60.0); }
+    void send(engine::PointerAction action, engine::Vec2 world) {
+        engine::Input::pushEvent(
+            {action, engine::PointerKey::touch(0), engine::Camera::main()->worldToScreen(world)});
+        game->frame(1.0 / 60.0);
+    }
+    /// A finger picks the character up just under its middle and lets go at `to`.
+    void drag(Doll_Controller& d, engine::Vec2 to) {
+        const engine::Vec3 at = d.gameObject().position();
+        const engine::Vec2 from(at.x, at.y - 0.3f);
+        send(engine::PointerAction::Down, from);
+        for (int i = 1; i <= 20; ++i)
+            send(engine::PointerAction::Move, from + (to - from) * (static_cast<float>(i) / 20.0f));
+        send(engine::PointerAction::Up, to);
+    }
+    Doll_Controller& doll(const char* name) {
+        return *game->find(std::string("PERSIST_DOLLS/") + name)->getComponent<Doll_Controller>();
+    }
+    template <class T> T& fixture(const std::string& path) { return *game->find(path)->getComponent<T>(); }
+
+    /// Every seat spot keeps each character's seat anchor inside the seat and its feet off
+    /// every floor (feet entering a floor would land the sitter on it); every bed keeps each
+    /// sleeper's anchor inside the bed once it lies there.
+    void expectSpotsHoldEveryCharacter() {
+        std::vector<Box> floors;
+        for (auto* c : game->findAll<engine::BoxCollider2D>())
+            if (c->gameObject().layer() == 10 && c->gameObject().activeInHierarchy()) floors.push_back(boxOf(c->gameObject()));
+        const auto dolls = game->findAll<Doll_Controller>();
+        ASSERT_FALSE(dolls.empty());
+        int seats = 0, beds = 0;
+        for (ENV_Seat* seat : game->findAll<ENV_Seat>()) {
+            ++seats;
+            for (Doll_Controller* d : dolls) {
+                SCOPED_TRACE(seat->gameObject().path() + " with " + d->gameObject().name());
+                EXPECT_TRUE(boxOf(seat->gameObject()).contains(placed(seat->seatPosition, *d->dollsArse, 0)));
+                const engine::Vec2 feet = placed(seat->seatPosition, *d->myFeet, 0);
+                for (const Box& f : floors)
+                    EXPECT_FALSE(feet.x > f.lo.x && feet.x < f.hi.x && feet.y > f.lo.y - 0.05f && feet.y < f.hi.y + 0.05f);
+            }
+        }
+        for (ENV_Bed* bed : game->findAll<ENV_Bed>()) {
+            ++beds;
+            const float angle = bed->thisBedDirection == ENV_Bed::bedDirection::right ? -90.0f : 90.0f;
+            for (Doll_Controller* d : dolls) {
+                SCOPED_TRACE(bed->gameObject().path() + " with " + d->gameObject().name());
+                EXPECT_TRUE(boxOf(bed->gameObject()).contains(placed(bed->bedPosition, *d->dollsArse, angle)));
+            }
+        }
+        EXPECT_GT(seats, 0);
+        EXPECT_GT(beds, 0);
+    }
+
+    std::unique_ptr<engine::Game> game;
+};
+
+TEST_F(TownSeating, EverySeatAndBedOfBothHousesHoldsEveryCharacter) {
+    for (int level : {1, 2}) {
+        SCOPED_TRACE(level);
+        load(level);
+        expectSpotsHoldEveryCharacter();
+    }
+}
+
+TEST_F(TownSeating, FingersSeatACharacterOnAChairAndInTheCarAndPutOneToBed) {
+    load(1);
+    Doll_Controller& mum = doll("Mum");
+    Doll_Controller& granny = doll("Granny");
+    Doll_Controller& pip = doll("Pip");
+    ENV_Seat& chair = fixture<ENV_Seat>("Furniture/KitchenChairLeft/Seat");
+    ENV_Bed& bed = fixture<ENV_Bed>("Furniture/Bed/BedArea");
+    ENV_Seat& backSeat = fixture<ENV_Seat>("Garden/RedCar/BackSeat");
+
+    drag(mum, {-7.45f, -5.3f});
+    run(0.5);
+    EXPECT_EQ(chair.dollInChair.get(), mum.dollsArse.get());
+    EXPECT_EQ(mum.gameObject().position(), engine::Vec3(-7.45f, -5.02f, -10));
+    EXPECT_EQ(mum.mySortingGroup->sortingLayerName, "Furniture");
+
+    drag(granny, {9.0f, -0.8f});
+    run(0.5);
+    EXPECT_TRUE(granny.dollIsSleeping);
+    EXPECT_TRUE(bed.isOccupied);
+    EXPECT_EQ(bed.dollInBed.get(), granny.dollsArse.get());
+    EXPECT_EQ(granny.myBlanket->getComponent<engine::SpriteRenderer>()->sprite.path(),
+              "art/seating/blanket_lilac.svg");
+    PERSISTENCE& registry = *PERSISTENCE::instance;
+    EXPECT_TRUE(registry.isOccupiedBed01);
+    EXPECT_EQ(registry.dollInBed01, granny.dollID);
+
+    // Out of bed again, onto the floor beside it.
+    drag(granny, {6.5f, -0.6f});
+    run(1.0);
+    EXPECT_FALSE(granny.dollIsSleeping);
+    EXPECT_FALSE(bed.isOccupied);
+    EXPECT_FALSE(registry.isOccupiedBed01);
+    EXPECT_NE(granny.mySortingGroup->sortingLayerName, "HiddenDoll");
+
+    drag(pip, {16.8f, -5.3f});
+    run(0.5);
+    EXPECT_EQ(backSeat.dollInChair.get(), pip.dollsArse.get());
+    EXPECT_TRUE(pip.inCar);
+    EXPECT_EQ(pip.carSeatNumber, 2);
+    EXPECT_EQ(pip.mySortingGroup->sortingLayerName, "HiddenDoll");
+}
+
+} // namespace town
+
 } // namespace character_tests
