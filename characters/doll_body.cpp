@@ -46,7 +46,24 @@ void Doll_Body::onFirstFrame() {
         // does not depend on which of the two runs first.
         currentOutfitIndex = character->currentCostume;
     }
+    // The worn outfit's fur, cape and cast flags come from the catalogue from the start, so
+    // the first pose change keeps the fur behind an outfit that shows it.
+    if (isWearingCostume)
+        if (const auto outfit = findOutfit(currentOutfitIndex, "Doll_Body on " + gameObject().path())) wearFlagsOf(*outfit);
     showPose();
+}
+
+void Doll_Body::wearFlagsOf(const OutfitEntry& outfit) {
+    isShowingFur = outfit.showsFur;
+    isWearingCape = outfit.hasCape;
+    isWearingCast = outfit.isCast;
+    if (myRightArm) myRightArm->setActive(!isWearingCast);
+    if (myCapeSpriteRenderer)
+        myCapeSpriteRenderer->sprite = isWearingCape ? outfit.cape : engine::Asset<engine::Sprite>();
+    if (myBodySpriteRenderer) {
+        myBodySpriteRenderer->setEnabled(isShowingFur);
+        if (isShowingFur) myBodySpriteRenderer->sprite = isSitting ? bodyFurSitting : bodyFurStanding;
+    }
 }
 
 void Doll_Body::DollHasBeenSeated(bool hasBeenSeated) {
@@ -66,16 +83,7 @@ void Doll_Body::ChangeBodyOutfit(int toCostumeIndex) {
     if (myAudioSource) myAudioSource->play();
     if (Doll_Head* head = myHead ? myHead->getComponent<Doll_Head>() : nullptr) head->JustEaten();
 
-    isShowingFur = outfit->showsFur;
-    isWearingCape = outfit->hasCape;
-    isWearingCast = outfit->isCast;
-    if (myRightArm) myRightArm->setActive(!isWearingCast);
-    if (myCapeSpriteRenderer)
-        myCapeSpriteRenderer->sprite = isWearingCape ? outfit->cape : engine::Asset<engine::Sprite>();
-    if (myBodySpriteRenderer) {
-        myBodySpriteRenderer->setEnabled(isShowingFur);
-        if (isShowingFur) myBodySpriteRenderer->sprite = isSitting ? bodyFurSitting : bodyFurStanding;
-    }
+    wearFlagsOf(*outfit);
     if (mySpriteRenderer) mySpriteRenderer->sprite = isSitting ? outfit->sitting : outfit->standing;
     currentOutfitIndex = toCostumeIndex;
     dressSleeves(toCostumeIndex);

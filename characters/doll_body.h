@@ -13,6 +13,10 @@
 // shipped characters all set it, so they always show an outfit. A character
 // that starts on a chair without an outfit shows bodyFurSitting and keeps the
 // plain fur on later pose changes.
+//
+// On its first frame a body wearing an outfit also takes that outfit's fur,
+// cape and cast flags from the catalogue (an outfit change would set them), so
+// the fur behind a shipped outfit does not vanish at the first pick-up.
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/render/sprite.h"
@@ -22,6 +26,8 @@ class AudioSource;
 class ParticleSystem;
 class SpriteRenderer;
 } // namespace engine
+
+struct OutfitEntry;
 
 class Doll_Body : public engine::Component {
     DH_COMPONENT(Doll_Body, engine::Component)
@@ -53,6 +59,7 @@ public:
     static void describe(engine::Describe<Doll_Body>& d);
 
 private:
+    void wearFlagsOf(const OutfitEntry& outfit);
     void showPose();
     void dressSleeves(int outfit);
     void showFurArms();

@@ -187,12 +187,13 @@ TEST_F(TownGame, HeadsBlinkAndNodOnTheirTriggers) {
         SCOPED_TRACE(d->gameObject().path());
         auto* animator = d->myHead->gameObject().getComponent<engine::Animator>();
         ASSERT_TRUE(animator);
-        auto* face = d->myFace->gameObject().getComponent<engine::SpriteRenderer>();
+        auto* face = d->myHead->leftEye.get(); // both eyes blink together
+        ASSERT_TRUE(face);
         std::string open = face->sprite.path();
-        EXPECT_NE(open.find("_face_open"), std::string::npos);
+        EXPECT_NE(open.find("eye_open"), std::string::npos);
         animator->setTrigger("Blink");
         game->frame(1.0 / 60.0);
-        EXPECT_NE(face->sprite.path().find("_face_closed"), std::string::npos);
+        EXPECT_NE(face->sprite.path().find("eye_closed"), std::string::npos);
         run(0.4);
         EXPECT_EQ(face->sprite.path(), open);
         animator->setTrigger("Yummy");
