@@ -4,6 +4,7 @@
 #include "engine/core/game.h"
 #include "engine/core/log.h"
 #include "engine/particles/particle_system.h"
+#include "props/hospital_tray.h"
 #include "state/fsm.h"
 #include "state/persist_props.h"
 #include "state/persistence.h"
@@ -92,13 +93,8 @@ void CabinetController::createProps(const Cabinet& c) {
         if (!copy) continue;
         if (list) list->allProps.emplace_back(copy);
         if (parent) copy->setParent(parent, true);
-        if (c.trays) {
-            // The tray belongs to the hospital's food mechanics; it is reached by
-            // name so that a cabinet does not depend on how trays are built.
-            for (const auto& component : copy->components())
-                if (component->typeInfo().name == "HOSPITAL_Tray")
-                    engine::callOperation(*component, "AddContentsOfTrayToPersistence");
-        }
+        if (c.trays)
+            if (auto* tray = copy->getComponent<HOSPITAL_Tray>()) tray->AddContentsOfTrayToPersistence();
     }
 }
 
