@@ -449,12 +449,22 @@ void Prop_Controller::setWorldZ(float z) {
         static engine::Handle lastParent;
         static std::uint64_t lastParentStamp = 0;
         static glm::mat4 inverse{1.0f};
+        static bool invertible = true;
         if (parent->handle() != lastParent || parent->transformStamp() != lastParentStamp) {
-            inverse = glm::inverse(parent->localToWorld());
+            const glm::mat4& toWorld = parent->localToWorld();
+            invertible = glm::determinant(toWorld) != 0.0f;
+            if (invertible) inverse = glm::inverse(toWorld);
             lastParent = parent->handle();
             lastParentStamp = parent->transformStamp();
         }
-        self.setLocalPosition(engine::Vec3(inverse * glm::vec4(p, 1.0f)));
+        if (!invertible) {
+            // A prop in the paw of a character scaled flat (z scale 0, as characters are):
+            // undone level by level, the flat axis staying where the parent puts it.
+            self.setLocalPosition(parent->inverseTransformPoint(p));
+            p = self.position();
+        } else {
+            self.setLocalPosition(engine::Vec3(inverse * glm::vec4(p, 1.0f)));
+        }
     } else {
         self.setLocalPosition(p);
     }

@@ -77,6 +77,9 @@ protected:
 TEST_F(Handoff, APropLetGoOverAFreePawIsHeldThereAndTravelsWithTheCharacter) {
     addFloor({.number = 3, .y = -5});
     Doll_Controller* mum = addCharacter(0, 0, 4);
+    // Flat and deep in its floor's band, as the shipped characters stand.
+    mum->gameObject().setLocalScale({1, 1, 0});
+    mum->gameObject().setPosition({0, 0, -22});
     Prop_Controller* cup = addProp("Cup", {5, 5, -12}, R"(, "xPosInPaw": 0.2, "yPosInPaw": -0.1)");
     frames(1);
     Doll_Arm* left = leftArm(*mum);
@@ -91,6 +94,16 @@ TEST_F(Handoff, APropLetGoOverAFreePawIsHeldThereAndTravelsWithTheCharacter) {
     EXPECT_EQ(left->itemBeingHeld.get(), &cup->gameObject());
     EXPECT_EQ(layerOf(*cup), "Characters");
     EXPECT_TRUE(isKinematic(*cup));
+
+    // Another prop landing steps every prop back, the one in the flat paw too (found by the soak).
+    Prop_Controller* spoon = addProp("Spoon", {3, 5, -12});
+    frames(1);
+    dropAt(*spoon, 3, -4.6f);
+    settle(*spoon);
+    ASSERT_EQ(layerOf(*spoon), "Floor03");
+    const engine::Vec3 held = posOf(*cup);
+    EXPECT_TRUE(std::isfinite(held.x) && std::isfinite(held.y) && std::isfinite(held.z));
+    EXPECT_TRUE(std::isfinite(cup->gameObject().localPosition().z));
 
     // Carried off with the character, across a floor it would otherwise land on.
     mum->gameObject().setPosition({6, -4.6f, -20});
