@@ -15,6 +15,7 @@
 #include "state/persistence.h"
 #include "tests/characters/character_scene.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace character_tests {
@@ -430,6 +431,18 @@ class TownSeating : public ::testing::Test {
                 EXPECT_TRUE(boxOf(bed->gameObject()).contains(placed(bed->bedPosition, *d->dollsArse, angle)));
             }
         }
+        // A character touching two seats and leaving one counts as over none, so seats side
+        // by side keep more than the widest character between them.
+        float widest = 0;
+        for (Doll_Controller* d : dolls) widest = std::max(widest, boxOf(d->gameObject()).hi.x - boxOf(d->gameObject()).lo.x);
+        const auto all = game->findAll<ENV_Seat>();
+        for (size_t i = 0; i < all.size(); ++i)
+            for (size_t j = i + 1; j < all.size(); ++j) {
+                const Box a = boxOf(all[i]->gameObject()), b = boxOf(all[j]->gameObject());
+                if (a.lo.y >= b.hi.y || b.lo.y >= a.hi.y) continue;
+                SCOPED_TRACE(all[i]->gameObject().path() + " beside " + all[j]->gameObject().path());
+                EXPECT_GT(std::max(a.lo.x - b.hi.x, b.lo.x - a.hi.x), widest);
+            }
         EXPECT_GT(seats, 0);
         EXPECT_GT(beds, 0);
     }
