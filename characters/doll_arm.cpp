@@ -103,6 +103,9 @@ void Doll_Sleeve::onCreate() {
 
 void Doll_Sleeve::ChangeArmOutfit(int toCostumeIndex) {
     onCreate(); // the arm may ask before this sleeve was created
+    // Without a registry there is no catalogue to dress from; the body reports that once,
+    // the arms would repeat it at every contact (and while the game shuts down).
+    if (!PERSISTENCE::instance) return;
     const std::string who = "Doll_Sleeve on " + gameObject().path();
     if (!myArm || !mySpriteRenderer) {
         engine::log(who + ": " + (myArm ? "mySpriteRenderer" : "myArm") + " is not set");
