@@ -48,6 +48,15 @@ void MACHINE_Container::onCreate() {
     containerIsFull = slotsFilled == kSlots;
 }
 
+void MACHINE_Container::onFirstFrame() { startSequence(UntouchLowerPropsNextFrame()); }
+
+// After the scene load has shown the props it holds, with every collider on.
+engine::Sequence MACHINE_Container::UntouchLowerPropsNextFrame() {
+    co_await engine::nextFrame();
+    dropMissing();
+    for (int i = 0; i + 1 < slotsFilled; ++i) held_prop::setTouchable(slots()[i]->get(), false);
+}
+
 void MACHINE_Container::mirror() {
     PERSISTENCE* registry = PERSISTENCE::instance.get();
     if (!registry) return;

@@ -1,6 +1,7 @@
 // Prop_Container: ten slots filled from the bottom, emptied from the top.
 #include "props/prop_containers.h"
 
+#include "engine/core/game.h"
 #include "engine/core/game_object.h"
 #include "props/held_prop.h"
 
@@ -26,6 +27,25 @@ std::array<engine::Ref<engine::GameObject>*, Prop_Container::kSlots> Prop_Contai
 }
 
 void Prop_Container::onCreate() { myBoxCollider2D = gameObject().getComponent<engine::BoxCollider2D>(); }
+
+void Prop_Container::onEnable() {
+    engine::Ref<Prop_Container> self(this);
+    sceneLoaded_ = engine::game().sceneLoaded.subscribe([self] {
+        if (Prop_Container* c = self.get()) c->startSequence(c->UntouchLowerPropsNextFrame());
+    });
+}
+
+void Prop_Container::onDisable() {
+    if (engine::Game* g = engine::Game::current()) g->sceneLoaded.unsubscribe(sceneLoaded_);
+    sceneLoaded_ = 0;
+}
+
+// After the props of a level are shown again, with every collider on.
+engine::Sequence Prop_Container::UntouchLowerPropsNextFrame() {
+    co_await engine::nextFrame();
+    dropMissing();
+    for (int i = 0; i + 1 < slotsFilled && i < kSlots; ++i) held_prop::setTouchable(slots()[i]->get(), false);
+}
 
 void Prop_Container::place(int slot, engine::GameObject& prop) {
     *slots()[slot] = &prop;

@@ -24,14 +24,23 @@
 //   by their own draw layers. Props whose sprites all draw in "Default" would
 //   then vanish behind the house; MACHINE_Container.propDrawLayer (scene
 //   data) keeps the group on instead, in that layer, with draw order
-//   propDrawOrder + slot, so the props show inside the drum.
+//   propDrawOrder + slot, so the props show inside the drum. Later landings
+//   of other props step that order back like every prop's, so give the
+//   layer to the drum's contents alone (the shipped machine draws its body
+//   one layer behind and its door one layer in front).
 // - The machine re-records itself as the machine of the props it takes over
 //   from PERSISTENCE, so picking one of them up frees its slot even before
 //   the scene-load rules point the prop at the new machine.
+// - Showing a level's props again after a scene load switches every prop's
+//   collider on; a frame after each scene load, containers and the machine
+//   switch the colliders below their top prop off again (the top one is left
+//   as it is, so a hidden prop stays untouchable).
 // - Collider switching looks through the held prop's Prop_Controller
 //   (myBoxCollider2D), else the root's own box collider.
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/handle.h"
+#include "engine/core/sequence.h"
 #include "engine/core/type_info.h"
 #include "engine/core/types.h"
 
@@ -100,11 +109,15 @@ public:
     std::array<engine::Ref<engine::GameObject>*, kSlots> slots();
 
     void onCreate() override;
+    void onEnable() override;
+    void onDisable() override;
     static void describe(engine::Describe<Prop_Container>& d);
 
 private:
     void place(int slot, engine::GameObject& prop);
     void dropMissing();
+    engine::Sequence UntouchLowerPropsNextFrame();
+    engine::Event::Id sceneLoaded_ = 0;
 };
 
 /// The washing machine's five slots, mirrored in PERSISTENCE.
@@ -132,12 +145,14 @@ public:
     std::array<engine::Ref<engine::GameObject>*, kSlots> slots();
 
     void onCreate() override;
+    void onFirstFrame() override;
     static void describe(engine::Describe<MACHINE_Container>& d);
 
 private:
     void place(int slot, engine::GameObject& prop);
     void dropMissing();
     void mirror();
+    engine::Sequence UntouchLowerPropsNextFrame();
 };
 
 /// A tray in a dispenser: the first time it is picked up, a fresh copy of

@@ -177,6 +177,31 @@ TEST_F(Containers, APropLeavingFromBelowTheTopClosesTheGap) {
     EXPECT_EQ(toys[0]->gameObject().parent(), propsParent);
 }
 
+TEST_F(Containers, AfterASceneLoadShowsEveryPropOnlyTheTopOnesCanBeTouched) {
+    addRegistry();
+    Prop_Container* basket = addBasket(0);
+    MACHINE_Container* washer = addMachine("Washer");
+    auto toys = addProps(4);
+    frames(1);
+    basket->AddProp(&toys[0]->gameObject());
+    basket->AddProp(&toys[1]->gameObject());
+    washer->AddProp(&toys[2]->gameObject());
+    washer->AddProp(&toys[3]->gameObject());
+    // Showing a level's props switches all their colliders on; a hidden top prop's stays off.
+    for (auto* t : toys) t->myBoxCollider2D->setEnabled(true);
+    toys[3]->myBoxCollider2D->setEnabled(false);
+
+    game->sceneLoaded.raise();
+    engine::destroy(&washer->gameObject()); // the level's own machine is replaced by the next one's
+    frames(1);
+    addMachine("WasherAgain");
+    frames(3);
+    EXPECT_FALSE(touchable(*toys[0]));
+    EXPECT_TRUE(touchable(*toys[1]));
+    EXPECT_FALSE(touchable(*toys[2]));
+    EXPECT_FALSE(touchable(*toys[3])) << "a hidden prop is not made touchable";
+}
+
 TEST_F(Containers, TheMachineHoldsFiveInTheRegistryAndRefusesASixth) {
     PERSISTENCE* registry = addRegistry();
     const engine::Vec2 shift{-50, 8};
