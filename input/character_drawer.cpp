@@ -27,7 +27,16 @@ void Character_Drawer::describe(engine::Describe<Character_Drawer>& d) {
 }
 
 void Character_Drawer::onCreate() {
-    // Content check: opening needs the first tab's component to show tab 1.
+    // Content checks: an unset tab stays hidden, and opening needs the first tab's component to show tab 1.
+    const engine::Ref<engine::SpriteRenderer>* tabs[] = {&Tab01, &Tab02, &Tab03, &Tab04, &Tab05, &Tab06};
+    const engine::Ref<engine::BoxCollider2D>* colliders[] = {&TabCollider01, &TabCollider02, &TabCollider03,
+                                                             &TabCollider04, &TabCollider05, &TabCollider06};
+    for (int i = 0; i < 6; ++i) {
+        const std::string n = "0" + std::to_string(i + 1);
+        if (!*tabs[i]) engine::log("Character_Drawer on " + gameObject().path() + ": Tab" + n + " is not set");
+        if (!*colliders[i])
+            engine::log("Character_Drawer on " + gameObject().path() + ": TabCollider" + n + " is not set");
+    }
     if (Tab01 && !Tab01->gameObject().getComponent<UI_CharacterDrawer_Tab>())
         engine::log("Character_Drawer on " + gameObject().path() + ": Tab01 (" + Tab01->gameObject().path() +
                     ") has no UI_CharacterDrawer_Tab");

@@ -14,12 +14,15 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/ui/ui_button.h"
 #include "input/character_drawer.h"
+#include "state/fsm.h"
 #include "tests/characters/character_scene.h"
 
 #include <cmath>
 #include <map>
 #include <memory>
 #include <set>
+#include <tuple>
+#include <utility>
 
 namespace character_tests {
 namespace {
@@ -54,7 +57,9 @@ std::string tabJson(int n, float x) {
 // is shop stock.
 class Drawer : public CharacterTest {
   protected:
+    // The run-long draw-order counter goes back to where it was, so other tests' depths stay in one band.
     void SetUp() override {
+        savedDollCount_ = FSM::dollCount;
         CharacterTest::SetUp();
         useTownArt();
         auto home = [](int tab, int slot) {
@@ -124,7 +129,13 @@ class Drawer : public CharacterTest {
         EXPECT_TRUE(d.overCharacterDrawer);
     }
 
+    void TearDown() override {
+        CharacterTest::TearDown();
+        FSM::dollCount = savedDollCount_;
+    }
+
     std::map<std::string, Doll_Controller*> dolls_;
+    int savedDollCount_ = 0;
 };
 
 TEST_F(Drawer, OpeningShowsTabOneTappingATabSwitchesAndClosingHidesTheTabs) {
@@ -420,6 +431,7 @@ class TownDrawer : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::Log::setEcho(false);
+        savedCounts_ = {FSM::dollCount, FSM::propCount};
         game = std::make_unique<engine::Game>();
         engine::ContentErrors errors;
         ASSERT_TRUE(game->loadPack("town", errors)) << (errors.empty() ? "" : errors.front().text());
@@ -427,6 +439,10 @@ class TownDrawer : public ::testing::Test {
         run(0.1);
         ASSERT_TRUE(game->loadSceneNow(1, &errors));
         run(0.5);
+    }
+    void TearDown() override {
+        game.reset();
+        std::tie(FSM::dollCount, FSM::propCount) = savedCounts_;
     }
     void run(double seconds) { game->runFor(seconds, 1.0 / 60.0); }
     void send(engine::PointerAction action, int finger, engine::Vec2 world) {
@@ -451,6 +467,7 @@ class TownDrawer : public ::testing::Test {
         return *game->find("Main Camera/CharacterDrawer/" + name);
     }
     std::unique_ptr<engine::Game> game;
+    std::pair<int, int> savedCounts_;
 };
 
 TEST_F(TownDrawer, EveryCharacterHasAHomeItsSlotKnowsAndTwoTabsAreUsed) {
