@@ -40,7 +40,9 @@ void Doll_Head::onCreate() {
         if (const Doll_Controller* character = gameObject().getComponentInParent<Doll_Controller>())
             dollSpecies = character->thisDoll;
     }
-    // A hat the scene data puts on the head is fitted by the hat itself once hats can be worn.
+    // A hat the scene data puts on the head fits itself to this head.
+    if (isWearingHat && hatOnHead)
+        if (Prop_Hat* hat = hatOnHead->getComponent<Prop_Hat>()) hat->CheckIfDollShouldWearHat(&gameObject(), true);
 }
 
 void Doll_Head::onEnable() {

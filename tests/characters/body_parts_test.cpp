@@ -249,6 +249,39 @@ TEST_F(BodyParts, APawStraightensWhenItsPropLeavesButNotForOtherPassersBy) {
     EXPECT_FALSE(left->armIsBent) << "anything else leaving an empty paw straightens it";
 }
 
+TEST_F(BodyParts, HatsAndGlassesTakenOffTheHeadAreForgotten) {
+    Doll_Head* head = mum->myHead.get();
+    Doll_Face* face = mum->myFace.get();
+    auto worn = [&](const std::string& name, const std::string& tag) {
+        return build(R"({"name": ")" + name + R"(", "tag": ")" + tag + R"(", "layer": "LayerProp",
+            "components": [{"type": "Rigidbody2D", "bodyType": "Kinematic"},
+                           {"type": "BoxCollider2D", "size": [0.3, 0.3], "isTrigger": true}]})");
+    };
+    auto onAndOff = [&](engine::GameObject* o, engine::GameObject& part) {
+        o->setPosition(part.position() + engine::Vec3(0.0f, 0.3f, 0.0f));
+        run(0.1);
+        o->setPosition(part.position() + engine::Vec3(20.0f, 0.0f, 0.0f));
+        run(0.1);
+    };
+    engine::GameObject* hat = worn("Hat", "Hat");
+    engine::GameObject* glasses = worn("Glasses", "Accessory");
+    engine::GameObject* beard = worn("Beard", "Untagged"); // a beard without its tag
+    ASSERT_TRUE(hat && glasses && beard);
+    head->isWearingHat = true;
+    head->hatOnHead = hat;
+    face->isWearingGlasses = face->isWearingBeard = true;
+    face->glassesOnHead = glasses;
+    face->beardOnHead = beard;
+
+    onAndOff(beard, face->gameObject());
+    EXPECT_TRUE(face->isWearingBeard && face->beardOnHead) << "only accessories (\"Accessory\") are taken off";
+    onAndOff(glasses, face->gameObject());
+    EXPECT_FALSE(face->isWearingGlasses || face->glassesOnHead);
+    EXPECT_TRUE(face->isWearingBeard);
+    onAndOff(hat, head->gameObject());
+    EXPECT_FALSE(head->isWearingHat || head->hatOnHead);
+}
+
 TEST_F(BodyParts, PausesBetweenBlinksAreSixToNineWholeSeconds) {
     Doll_Head* head = mum->myHead.get();
     std::set<int> pauses;
