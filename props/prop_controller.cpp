@@ -249,6 +249,8 @@ void Prop_Controller::OnTouchEnded() {
     }
 
     HandOffChecks();
+    // Binned or flushed away: nothing left to draw, land or renumber.
+    if (!self.activeSelf()) return;
 
     if (ExpandWhenSelected && mySpriteRenderer) {
         engine::GameObject* parent = self.parent();
