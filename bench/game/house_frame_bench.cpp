@@ -1,9 +1,9 @@
 // One frame of the shipped house, logic and physics only (headless: nothing is
 // drawn), with ten fingers dragging characters and props about; and the same
 // in a stress house holding 1,000 props and 60 characters.
+#include "bench/game/town_fixture.h"
 #include "characters/doll_controller.h"
 #include "engine/core/game.h"
-#include "engine/core/log.h"
 #include "engine/display/camera.h"
 #include "engine/input/input.h"
 #include "props/prop_controller.h"
@@ -14,34 +14,9 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
-constexpr int kHouseScene = 1;
-
-std::unique_ptr<engine::Game> houseGame() {
-    engine::Log::setEcho(false);
-    auto game = std::make_unique<engine::Game>();
-    engine::ContentErrors errors;
-    if (!game->loadPack("town", errors) || !game->loadSceneNow(0)) return nullptr;
-    game->frame(kFrame);
-    if (!game->loadSceneNow(kHouseScene)) return nullptr;
-    game->runFor(2.0, kFrame); // let everything land
-    return game;
-}
-
-// Copies characters and props of the house until there are this many of each.
-void fillTo(engine::Game& game, size_t props, size_t dolls) {
-    auto copyUntil = [&](auto list, size_t target) {
-        if (list.empty()) return;
-        for (size_t i = 0; list.size() + i < target; ++i) {
-            engine::GameObject& src = list[i % list.size()]->gameObject();
-            engine::Vec3 p = src.position();
-            game.instantiate(src, {p.x + 0.05f * static_cast<float>(i % 40), p.y, p.z}, src.rotation(), src.parent());
-        }
-    };
-    copyUntil(game.findAll<Prop_Controller>(), props);
-    copyUntil(game.findAll<Doll_Controller>(), dolls);
-    game.runFor(2.0, kFrame);
-}
+using bench_town::fillTo;
+using bench_town::houseGame;
+using bench_town::kFrame;
 
 // Ten fingers go down on characters and props and then circle about, one frame per iteration.
 void dragWithTenFingers(benchmark::State& state, engine::Game& game) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
+#include <iterator>
 
 #include <box2d/b2_dynamic_tree.h>
 
@@ -103,6 +104,10 @@ struct TriggerWorld::Impl {
 
     std::vector<std::uint32_t> touched;
     std::vector<std::uint64_t> touching; // sorted keys in contact after the last step
+    // Keys of `touching` whose pairs were destroyed outside a step without an
+    // end event; taken out of `touching` in one pass before its next use, so
+    // tearing down a crowded scene is not quadratic.
+    std::vector<std::uint64_t> silentlyEnded;
     std::vector<std::uint64_t> begun, ended;
     std::vector<std::uint64_t> nextTouching;
     std::vector<ContactEvent> events;
@@ -240,8 +245,7 @@ struct TriggerWorld::Impl {
                 ended.push_back(key);
             } else {
                 // Only outside a step: then `touching` mirrors the pair flags.
-                const auto it = std::lower_bound(touching.begin(), touching.end(), key);
-                if (it != touching.end() && *it == key) touching.erase(it);
+                silentlyEnded.push_back(key);
             }
         }
         unlink(pair.a, pair.slotA);
@@ -320,7 +324,19 @@ struct TriggerWorld::Impl {
 
     ProxyHandle handleOf(std::uint32_t i) const { return {i, proxies[i].generation}; }
 
+    void dropSilentlyEnded() {
+        if (silentlyEnded.empty()) return;
+        std::sort(silentlyEnded.begin(), silentlyEnded.end());
+        std::vector<std::uint64_t> kept;
+        kept.reserve(touching.size());
+        std::set_difference(touching.begin(), touching.end(), silentlyEnded.begin(), silentlyEnded.end(),
+                            std::back_inserter(kept));
+        touching.swap(kept);
+        silentlyEnded.clear();
+    }
+
     void buildEvents() {
+        dropSilentlyEnded();
         std::sort(begun.begin(), begun.end());
         std::sort(ended.begin(), ended.end());
         events.clear();
@@ -707,7 +723,7 @@ bool TriggerWorld::shapesOverlap(ProxyHandle a, ProxyHandle b) {
     return pa && pb && detail::shapesOverlap(pa->world, pb->world);
 }
 
-std::size_t TriggerWorld::contactCount() const { return impl_->touching.size(); }
+std::size_t TriggerWorld::contactCount() const { return impl_->touching.size() - impl_->silentlyEnded.size(); }
 std::size_t TriggerWorld::proxyCount() const { return impl_->liveProxies; }
 
 } // namespace engine
