@@ -1,5 +1,6 @@
 #include "props/prop_controller.h"
 
+#include "characters/doll_arm.h"
 #include "characters/doll_head.h"
 #include "characters/floor_numbers.h"
 #include "engine/audio/audio_source.h"
@@ -9,11 +10,6 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
-#if __has_include("characters/doll_arm.h")
-#include "characters/doll_arm.h"
-#else
-#include "props/doll_arm.h"
-#endif
 #include "props/location_props.h"
 #include "props/prop_containers.h"
 #include "props/prop_draw_order.h"

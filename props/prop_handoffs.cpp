@@ -4,6 +4,7 @@
 // The choices made beyond the game's rules are listed in prop_controller.h.
 #include "props/prop_controller.h"
 
+#include "characters/doll_arm.h"
 #include "characters/doll_controller.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game.h"
@@ -17,11 +18,6 @@
 #include "props/prop_costume.h"
 #include "props/prop_food.h"
 #include "props/prop_wearables.h"
-#if __has_include("characters/doll_arm.h")
-#include "characters/doll_arm.h"
-#else
-#include "props/doll_arm.h"
-#endif
 
 namespace {
 
@@ -39,18 +35,11 @@ void playFixture(const engine::GameObject& fixture) {
     if (auto* effect = fixturePart<engine::ParticleSystem>(fixture)) effect->play();
 }
 
-bool isLeft(const Doll_Arm& arm) { return static_cast<int>(arm.thisArm) == 1; }
+bool isLeft(const Doll_Arm& arm) { return arm.thisArm == Doll_Arm::side::left; }
 
-/// Shop stock in a paw is marked on the arm, where the arm declares the flag.
-template <class Arm> void markUnpurchased(Arm& arm) {
-    if constexpr (requires { arm.isPropUnpurchased = true; }) arm.isPropUnpurchased = true;
-}
-
-/// A cupboard or closet door counts while it is shut; doors that cannot open yet are shut.
-template <class Door> bool doorShut(const Door* door) {
-    if constexpr (requires { door->doorOpen; }) return !door || !door->doorOpen;
-    else return true;
-}
+/// A cupboard or closet door counts while it is shut (a tagged area without its door counts as shut).
+bool doorShut(const ENV_Door* door) { return !door || !door->doorOpen; }
+bool doorShut(const ENV_DoubleDoor* door) { return !door || !door->doorOpen; }
 
 bool drawsSelected(const engine::SortingGroup* group) { return group && group->sortingLayerName == "Selected"; }
 
@@ -87,9 +76,10 @@ void Prop_Controller::onContactBegin(engine::Collider& other) {
                 doll = &character->gameObject();
             }
     } else if (o.compareTag("CupboardDoor")) {
-        if (doorShut(o.getComponent<ENV_Door>())) ++cupboardCount;
+        // The door's trigger may sit on a child of the door.
+        if (doorShut(o.getComponentInParent<ENV_Door>())) ++cupboardCount;
     } else if (o.compareTag("ClosetDoor")) {
-        if (doorShut(o.getComponent<ENV_DoubleDoor>())) ++cupboardCount;
+        if (doorShut(o.getComponentInParent<ENV_DoubleDoor>())) ++cupboardCount;
     } else if (o.compareTag("CharacterDrawer")) {
         overCD = true;
     }
@@ -285,7 +275,7 @@ void Prop_Controller::ChildPropToPaw(engine::GameObject* newParent) {
     if (character) propSavedState.dollBeingHeldBy = character->dollID;
 
     isChildedToDoll = true;
-    if (self.compareTag("Unpurchased")) markUnpurchased(*arm);
+    if (self.compareTag("Unpurchased")) arm->isPropUnpurchased = true; // shop stock
 
     if (isLeft(*arm)) {
         overRightPaw = false;

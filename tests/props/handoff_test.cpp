@@ -1,6 +1,7 @@
 // What a released prop is handed to: paws, bins, toilets, machines,
 // containers; and what keeps a falling prop from landing (characters, closed
 // cupboard doors).
+#include "characters/doll_arm.h"
 #include "characters/doll_controller.h"
 #include "engine/audio/audio_source.h"
 #include "engine/display/camera.h"
@@ -11,11 +12,6 @@
 #include "environment/env_appliances.h"
 #include "tests/props/prop_scene.h"
 
-#if __has_include("characters/doll_arm.h")
-#include "characters/doll_arm.h"
-#else
-#include "props/doll_arm.h"
-#endif
 
 #include <cmath>
 #include <string>
@@ -296,21 +292,21 @@ TEST_F(Handoff, OverAMachineThePawIsNeverTried_ARefusingContainerLeavesItToThePa
 
 TEST_F(Handoff, ClosedCupboardDoorsAndCharactersKeepAFallingPropFromLanding) {
     addFloor({.number = 4, .y = -2});
-    engine::GameObject* door1 = addArea("Door1", "CupboardDoor", 0, -1.5f, R"(, {"type": "ENV_Door"})");
-    engine::GameObject* door2 = addArea("Door2", "CupboardDoor", 0, -1.5f, R"(, {"type": "ENV_Door"})");
+    engine::GameObject* shut = addArea("Shut", "CupboardDoor", 0, -1.5f, R"(, {"type": "ENV_Door"})");
+    engine::GameObject* open =
+        addArea("Open", "CupboardDoor", 0, -1.5f, R"(, {"type": "ENV_Door", "doorOpen": true})");
     Prop_Controller* jar = addProp("Jar", {5, 5, 0});
     frames(1);
 
     dropAt(*jar, 0, -1.7f); // its foot in the floor, behind both doors
-    EXPECT_EQ(jar->cupboardCount, 2);
-    EXPECT_FALSE(isKinematic(*jar)) << "behind a closed door it does not land";
+    EXPECT_EQ(jar->cupboardCount, 1) << "only the shut door counts";
+    EXPECT_FALSE(isKinematic(*jar)) << "behind a shut door it does not land";
     jar->gameObject().getComponent<engine::Rigidbody2D>()->gravityScale = 0; // keep it there
     jar->gameObject().getComponent<engine::Rigidbody2D>()->velocity = {0, 0};
-    door1->setActive(false);
+    open->setActive(false); // every door that leaves counts down, open or not
     frames(2);
-    EXPECT_EQ(jar->cupboardCount, 1);
-    jar->cupboardCount = 0; // as showing the prop again after a scene load leaves it
-    door2->setActive(false);
+    EXPECT_EQ(jar->cupboardCount, 0);
+    shut->setActive(false);
     frames(2);
     EXPECT_EQ(jar->cupboardCount, 0) << "never below 0";
 
