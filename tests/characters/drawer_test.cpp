@@ -522,6 +522,17 @@ TEST_F(TownDrawer, CharactersDroppedInTheOpenDrawerAreStoredAndATappedTabShowsIt
     EXPECT_EQ(mum.gameObject().parent(), &slot1);
     EXPECT_EQ(granny.gameObject().parent(), &slot3);
     expectNear(granny.gameObject().position(), {s3.x, s3.y - 1.4f, -35}, "Granny, still shown", kDrift);
+
+    // A finger takes Granny out again and puts her in the house.
+    drag(granny, {-2, -4.0f});
+    run(2);
+    EXPECT_EQ(granny.gameObject().parent(), nullptr);
+    EXPECT_FALSE(granny.overCharacterDrawer || granny.isInCD);
+    EXPECT_FALSE(granny.myCDSlot_Component->isOccupiedOnTab02);
+    EXPECT_NE(granny.mySortingGroup->sortingLayerName, "CharacterDrawer");
+    EXPECT_NE(granny.mySortingGroup->sortingLayerName, "Selected");
+    EXPECT_GT(granny.gameObject().position().y, -6.75f) << "stands in the house, above the drawer";
+    EXPECT_NEAR(granny.gameObject().localScale().x, 1.0f, 1e-3);
 }
 
 } // namespace town
