@@ -19,8 +19,13 @@ void setActive(engine::Ref<engine::GameObject>* field, bool active) {
 } // namespace
 
 void CabinetController::onCreate() {
-    if (!FSM::instance) return;
-    if (engine::Ref<engine::Component>* slot = fsmRegistration()) *slot = this;
+    if (FSM::instance)
+        if (engine::Ref<engine::Component>* slot = fsmRegistration()) *slot = this;
+    // The frame a level loads in is drawn before any first frame runs: showing
+    // the open cabinets already here keeps them from flashing shut for a frame.
+    if (PERSISTENCE* registry = PERSISTENCE::instance.get())
+        for (const Cabinet& c : cabinets())
+            if (registry->*c.flag) showOpen(c);
 }
 
 void CabinetController::onFirstFrame() {

@@ -9,7 +9,10 @@
 // PERSISTENCE registry set. When the level loads again, the controller's
 // first frame reads the flags and shows every open cabinet as open, without
 // creating its contents again: those props are persistent and come back
-// where the player left them.
+// where the player left them. The covers, collider groups and buttons of open
+// cabinets are already put right when the controller is created, because the
+// frame a level loads in is drawn before first frames run; the first frame
+// then does the whole set-up (the tower's costume reveal included).
 //
 // Each location's class (TOWN_CabinetController_01, ...) declares its own
 // fields under their scene-data names, one public generator per cabinet, and

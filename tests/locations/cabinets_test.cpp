@@ -173,7 +173,9 @@ TEST_F(CabinetTest, AFingerOpensACabinetOnceAndItStaysOpenAfterTheMap) {
     // The player leaves the jar elsewhere, goes to the map and comes back.
     jar->setPosition({4, -3, 0});
     go(0);
-    go(1, kShop);
+    ASSERT_TRUE(game->loadSceneNow(1));
+    load("{\"objects\": [" + kShop + "]}");
+    EXPECT_FALSE(active("Shop/Window01")) << "open already in the frame the level loads in";
     audio().clearCalls();
     frames(2);
 
