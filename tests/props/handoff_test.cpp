@@ -27,7 +27,7 @@ protected:
         PropTest::SetUp();
         engine::PackSettings s = game->pack().settings();
         s.tags.insert(s.tags.end(), {"Doll", "PropMask", "Bin", "Toilet", "Container", "Machine", "Plate",
-                                     "CupboardDoor", "CannotBeHeld", "ToiletPaper"});
+                                     "CupboardDoor", "CannotBeHeld", "ToiletPaper", "DollHead", "DollFace"});
         // The shipped pack's folder, for the sounds a bin and a toilet play.
         game->usePack(engine::Pack::fromSettings(s, DH_SOURCE_DIR "/content/town"));
     }
@@ -187,6 +187,39 @@ TEST_F(Handoff, AStackedCostumeCanBeHeld) {
     dropAt(*dress, -0.6f, 0);
     EXPECT_EQ(parentOf(*dress), &leftArm(*c)->gameObject());
 }
+
+struct WearableCase {
+    const char* tag;
+    const char* component;
+    const char* partTag; ///< the part of the character it sits on
+};
+
+class WearableOverItsPart : public Handoff, public testing::WithParamInterface<WearableCase> {};
+
+// A hat over a head (glasses over a face) is the head's to take, not the paw's;
+// away from any head it goes into the paw like any prop.
+TEST_P(WearableOverItsPart, IsLeftToThePartAndOtherwiseGoesToThePaw) {
+    const WearableCase& c = GetParam();
+    Doll_Controller* pip = addCharacter(0, 0, 5);
+    addArea("Part", c.partTag, -0.6f, 0.6f);
+    const std::string kind = std::string(R"(, {"name": "Kind", "components": [{"type": ")") + c.component + R"("}]})";
+    Prop_Controller* onPart = addProp("OnPart", {5, 5, 0}, "", c.tag, kind);
+    Prop_Controller* inPaw = addProp("InPaw", {-5, 5, 0}, "", c.tag, kind);
+    frames(1);
+
+    dropAt(*onPart, -0.6f, 0.1f); // over the part and the left paw
+    EXPECT_TRUE(onPart->overLeftPaw);
+    EXPECT_EQ(parentOf(*onPart), propsParent);
+    EXPECT_FALSE(leftArm(*pip)->currentlyHoldingProp);
+
+    dropAt(*inPaw, -0.6f, -0.25f); // over the paw only
+    EXPECT_EQ(parentOf(*inPaw), &leftArm(*pip)->gameObject());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, WearableOverItsPart,
+                         testing::Values(WearableCase{"Hat", "Prop_Hat", "DollHead"},
+                                         WearableCase{"Accessory", "Prop_Accessory", "DollFace"}),
+                         [](const auto& info) { return std::string(info.param.tag); });
 
 TEST_F(Handoff, APawOfACharacterBeingDraggedOrInTheDrawerShowsItsPropAccordingly) {
     Doll_Controller* held = addCharacter(0, 0, 1);
