@@ -4,6 +4,8 @@
 #include "engine/physics/collider.h"
 #include "props/prop_wearables.h"
 
+#include <utility>
+
 void Doll_Face::describe(engine::Describe<Doll_Face>& d) {
     d.field("dollSpecies", &Doll_Face::dollSpecies);
     d.field("dollIsSleeping", &Doll_Face::dollIsSleeping);
@@ -26,8 +28,10 @@ void Doll_Face::onCreate() {
 
 void Doll_Face::SleepyTime(bool isAsleep, ENV_Bed::bedDirection bedOrientation) {
     dollIsSleeping = isAsleep;
-    for (const auto* worn : {&glassesOnHead, &beardOnHead}) {
-        Prop_Accessory* accessory = *worn ? (*worn)->getComponent<Prop_Accessory>() : nullptr;
+    const std::pair<bool, const engine::Ref<engine::GameObject>*> worn[] = {{isWearingGlasses, &glassesOnHead},
+                                                                            {isWearingBeard, &beardOnHead}};
+    for (const auto& [isWorn, prop] : worn) {
+        Prop_Accessory* accessory = isWorn && *prop ? (*prop)->getComponent<Prop_Accessory>() : nullptr;
         if (!accessory) continue;
         accessory->isRotated = isAsleep;
         if (isAsleep) accessory->accessoryDirection = bedOrientation;

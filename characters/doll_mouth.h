@@ -1,6 +1,9 @@
 #pragma once
 // Doll_Mouth: the mouth below a character's head: eating, medication and the
 // sick or healthy face. Its sprite renderer is the one on its own object.
+// Food and drink released over the mouth call EatSomething / EatMedication /
+// GetSick. Telling food and drink that they are over the mouth (their
+// OverMouth, on contact with myCollider) waits for food and drink to have it.
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/render/sprite.h"
