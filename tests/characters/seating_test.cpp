@@ -38,9 +38,11 @@ class SeatingTest : public CharacterTest {
         floor = addFloor({.number = 1, .y = 0});
     }
 
-    /// A character standing on the floor, with a seat anchor that meets seats and a blanket.
+    /// A character standing on the floor, with a blanket and, as in the town, a seat anchor
+    /// with its own body and collider, so that seats and beds hear it and the character does not.
     Doll_Controller* doll(const std::string& name, float x, const std::string& fields = "") {
         Doll_Controller* d = addDoll(name, x, 0.9f, fields);
+        d->dollsArse->addComponent<engine::Rigidbody2D>()->bodyType = engine::BodyType::Kinematic;
         d->dollsArse->addComponent<engine::BoxCollider2D>()->size = engine::Vec2(0.3f, 0.1f);
         d->dollsArse->getComponent<engine::BoxCollider2D>()->isTrigger = true;
         engine::GameObject* blanket = game->createObject("Blanket", &d->gameObject());
@@ -491,6 +493,16 @@ TEST_F(TownSeating, FingersSeatACharacterOnAChairAndInTheCarAndPutOneToBed) {
     EXPECT_FALSE(bed.isOccupied);
     EXPECT_FALSE(registry.isOccupiedBed01);
     EXPECT_NE(granny.mySortingGroup->sortingLayerName, "HiddenDoll");
+
+    // A child picked off the kids' bed it stands on and let go a little lower over it goes to
+    // sleep: only its own collider decides that it is over the bed, not its seat anchor,
+    // which the grown size of a held character puts below the bed's area.
+    Doll_Controller& ginger = doll("Ginger");
+    const engine::Vec3 atBed = ginger.gameObject().position();
+    drag(ginger, {atBed.x - 0.2f, atBed.y - 0.4f});
+    run(0.5);
+    EXPECT_TRUE(ginger.dollIsSleeping);
+    EXPECT_TRUE(fixture<ENV_Bed>("Furniture/KidsBed/BedArea").isOccupied);
 
     drag(pip, {16.8f, -5.3f});
     run(0.5);
