@@ -6,7 +6,9 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 void Character_Drawer::describe(engine::Describe<Character_Drawer>& d) {
     using C = Character_Drawer;
@@ -40,6 +42,35 @@ void Character_Drawer::onCreate() {
     if (Tab01 && !Tab01->gameObject().getComponent<UI_CharacterDrawer_Tab>())
         engine::log("Character_Drawer on " + gameObject().path() + ": Tab01 (" + Tab01->gameObject().path() +
                     ") has no UI_CharacterDrawer_Tab");
+}
+
+void Character_Drawer::onFirstFrame() {
+    struct Box {
+        engine::Vec2 lo, hi;
+    };
+    std::vector<Box> triggers;
+    for (auto* box : gameObject().getComponentsInChildren<engine::BoxCollider2D>()) {
+        const engine::GameObject& o = box->gameObject();
+        if (!o.compareTag("CharacterDrawer")) continue;
+        const engine::Vec3 p = o.position();
+        const engine::Vec3 scale = o.lossyScale();
+        const engine::Vec2 s(std::fabs(scale.x), std::fabs(scale.y));
+        const engine::Vec2 centre(p.x + box->offset.x * s.x, p.y + box->offset.y * s.y);
+        const engine::Vec2 half(box->size.x * s.x * 0.5f, box->size.y * s.y * 0.5f);
+        triggers.push_back({centre - half, centre + half});
+    }
+    auto inside = [&](engine::Vec2 q) {
+        for (const Box& b : triggers)
+            if (q.x >= b.lo.x && q.x <= b.hi.x && q.y >= b.lo.y && q.y <= b.hi.y) return true;
+        return false;
+    };
+    for (auto* slot : gameObject().getComponentsInChildren<UI_CharacterDrawer_Slot>()) {
+        const engine::Vec3 p = slot->gameObject().position();
+        if (inside({p.x, p.y - 1.4f}) && inside({p.x, p.y - 13.0f})) continue;
+        engine::log("Character_Drawer on " + gameObject().path() + ": " + slot->gameObject().path() +
+                    ": the drawer's box trigger tagged \"CharacterDrawer\" must hold the slot's shown and "
+                    "hidden places (1.4 and 13 below it), or a stored character leaves its slot");
+    }
 }
 
 void Character_Drawer::showTabs(bool shown) {

@@ -25,6 +25,10 @@ public:
     void ActivateCharacterDrawer();
 
     void onCreate() override;
+    /// Content check: every slot's shown and hidden places (1.4 and 13 below
+    /// it) lie inside the drawer's trigger tagged "CharacterDrawer"; a stored
+    /// character whose collider left that trigger would lose its slot.
+    void onFirstFrame() override;
 
     static void describe(engine::Describe<Character_Drawer>& d);
 

@@ -407,6 +407,16 @@ TEST_F(Drawer, EntriesOutsideTheirRangeAreReportedAndChangeNothing) {
     }
 }
 
+TEST_F(Drawer, ADrawerTriggerThatMissesTheHiddenRowIsReported) {
+    one(R"J({"name": "Short", "components": [{"type": "Character_Drawer"}],
+      "children": [{"name": "Area", "tag": "CharacterDrawer", "position": [0, -9.35],
+                    "components": [{"type": "BoxCollider2D", "size": [26, 5.2], "isTrigger": true}]},
+                   {"name": "Slot", "position": [0, -8.25], "components": [{"type": "UI_CharacterDrawer_Slot"}]}]})J");
+    frames(1);
+    EXPECT_TRUE(engine::Log::contains("Character_Drawer on Short: Short/Slot: the drawer's box trigger tagged "
+                                      "\"CharacterDrawer\" must hold the slot's shown and hidden places"));
+}
+
 TEST(DrawerButton, MoveButtonUpRaisesItsObjectEachTime) {
     engine::Log::setEcho(false);
     engine::Game game;
@@ -431,6 +441,7 @@ class TownDrawer : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::Log::setEcho(false);
+        engine::Log::clear();
         savedCounts_ = {FSM::dollCount, FSM::propCount};
         game = std::make_unique<engine::Game>();
         engine::ContentErrors errors;
@@ -483,6 +494,7 @@ TEST_F(TownDrawer, EveryCharacterHasAHomeItsSlotKnowsAndTwoTabsAreUsed) {
         EXPECT_EQ(d->myCDTab_Component->gameObject().name() == "Tab (1)", tab == 1);
     }
     EXPECT_EQ(tabs, (std::set<int>{1, 2}));
+    EXPECT_FALSE(engine::Log::contains("Character_Drawer")) << "the drawer's tabs, colliders and trigger are all set";
 }
 
 TEST_F(TownDrawer, CharactersDroppedInTheOpenDrawerAreStoredAndATappedTabShowsItsOwn) {
