@@ -135,6 +135,13 @@ void Prop_Controller::onContactEnd(engine::Collider& other) {
     } else if (o.compareTag("CharacterDrawer")) {
         overCD = false;
     }
+    // A falling prop that a character or a shut door kept from landing lands
+    // as soon as nothing keeps it off while its foot is still in a floor.
+    // Otherwise a prop let go over a character standing on the lowest floor
+    // would fall through the ground for good.
+    const bool falling = hasBeenReleased && !isSelected && myRigidbody2D &&
+                         myRigidbody2D->bodyType == engine::BodyType::Dynamic;
+    if (falling && collidingWithFloor && !overDoll && cupboardCount == 0) SetFloorLayer(FloorCollisionEnum);
 }
 
 void Prop_Controller::looseContactEnds(engine::GameObject& o) {

@@ -368,6 +368,31 @@ TEST_F(Handoff, ClosedCupboardDoorsAndCharactersKeepAFallingPropFromLanding) {
     EXPECT_FALSE(held->overDoll);
 }
 
+// The lowest floor has nothing below it: a prop let go over a character
+// standing there falls into the ground and lands once it has passed the
+// character, while its foot is still in the floor. A thin upper floor it
+// passes while over the character still lets it fall on to the next.
+TEST_F(Handoff, APropThatPassesAStandingCharacterLandsOnTheGroundItIsIn) {
+    one(R"({"name": "Ground", "layer": "LayerFloor", "position": [0, -2],
+        "components": [{"type": "BoxCollider2D", "size": [20, 1.6], "offset": [0, -0.8], "isTrigger": true},
+                       {"type": "ENV_FloorCollider", "floorColliderLevel": 12, "collidesWith": "Both"}]})");
+    addFloor({.number = 5, .y = 1.2f});
+    Doll_Controller* standing = addCharacter(0, -1, 1);
+    one(R"({"name": "Zone", "tag": "Doll", "position": [0, -0.2],
+        "components": [{"type": "BoxCollider2D", "size": [1, 3.6], "isTrigger": true}]})")
+        ->setParent(&standing->gameObject(), true);
+    Prop_Controller* ball = addProp("Ball", {0, 3, 0});
+    frames(1);
+    pick(*ball);
+    carryTo(*ball, {0, 3.5f});
+    frames(2);
+    release(*ball);
+    settle(*ball);
+    EXPECT_TRUE(isKinematic(*ball)) << "still falling at y " << posOf(*ball).y;
+    EXPECT_NEAR(posOf(*ball).y, -2 + 0.3f, 1e-3) << "on the ground, not on the floor above the character";
+    EXPECT_EQ(layerOf(*ball), "Floor12");
+}
+
 // The shipped house, played by fingers: the apple into Mum's paw, Mum carried
 // off with it, the banana into the kitchen bin once its lid is open, the
 // toilet paper down the toilet.
