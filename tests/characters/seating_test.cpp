@@ -11,6 +11,7 @@
 #include "engine/render/image.h"
 #include "engine/physics/rigidbody2d.h"
 #include "state/doll_persistence.h"
+#include "state/fsm.h"
 #include "state/persist_dolls.h"
 #include "state/persistence.h"
 #include "tests/characters/character_scene.h"
@@ -31,6 +32,7 @@ float angleOf(const Doll_Controller& doll) {
 class SeatingTest : public CharacterTest {
   protected:
     void SetUp() override {
+        dollCountBefore = FSM::dollCount;
         CharacterTest::SetUp();
         engine::Log::clear();
         registry = one(R"({"name": "Registry", "components": [{"type": "PERSISTENCE"}]})")
@@ -86,8 +88,15 @@ class SeatingTest : public CharacterTest {
 
     static bool shown(const engine::Ref<engine::GameObject>& o) { return o && o->activeSelf(); }
 
+    // The shared draw-order counter counts every character created; leave it as found.
+    void TearDown() override {
+        CharacterTest::TearDown();
+        FSM::dollCount = dollCountBefore;
+    }
+
     PERSISTENCE* registry = nullptr;
     engine::GameObject* floor = nullptr;
+    int dollCountBefore = 0;
 };
 
 // ---- Seats ----
@@ -373,6 +382,7 @@ engine::Vec2 placed(engine::Vec2 root, const engine::GameObject& child, float de
 class TownSeating : public ::testing::Test {
   protected:
     void SetUp() override {
+        dollCountBefore = FSM::dollCount;
         engine::Log::setEcho(false);
         game = std::make_unique<engine::Game>();
         engine::ContentErrors errors;
@@ -449,7 +459,13 @@ class TownSeating : public ::testing::Test {
         EXPECT_GT(beds, 0);
     }
 
+    void TearDown() override {
+        game.reset();
+        FSM::dollCount = dollCountBefore;
+    }
+
     std::unique_ptr<engine::Game> game;
+    int dollCountBefore = 0;
 };
 
 TEST_F(TownSeating, EverySeatAndBedOfBothHousesHoldsEveryCharacter) {
