@@ -1,5 +1,7 @@
 // Containers, the washing machine, stacks and tray dispensers: what fills
 // their slots, what can be touched, what comes out, and what outlives a scene.
+#include "engine/display/camera.h"
+#include "engine/input/input.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody2d.h"
@@ -375,6 +377,114 @@ TEST_F(Containers, KitchenAppliancesFollowTheirDoors) {
     dishwasher->TriggerParticleEffect(false);
     EXPECT_FALSE(drawer->enabled());
     EXPECT_FALSE(steam->isPlaying()) << "shutting lets no steam out";
+}
+
+} // namespace
+} // namespace prop_tests
+
+namespace prop_tests {
+namespace {
+
+// The shipped town, played by fingers: toys into the attic's basket and one
+// back out, bathroom things into the washing machine, the oven door, the tray
+// stack, and a trip to the map and back.
+class ShippedTownContainers : public testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::setEcho(false);
+        engine::ContentErrors errors;
+        ASSERT_TRUE(game.loadPack("town", errors)) << (errors.empty() ? "" : errors.front().text());
+        ASSERT_TRUE(game.loadSceneNow(0, &errors));
+        ASSERT_TRUE(game.loadSceneNow(1, &errors));
+        run(0.5);
+    }
+    void run(double seconds) { game.runFor(seconds, 1.0 / 60.0); }
+    engine::GameObject& find(const char* path) {
+        engine::GameObject* o = game.find(path);
+        EXPECT_NE(o, nullptr) << path;
+        return *o;
+    }
+    void finger(engine::PointerAction action, engine::Vec2 world) {
+        engine::Input::pushEvent({action, engine::PointerKey::touch(3), engine::Camera::main()->worldToScreen(world)});
+        run(0.05);
+    }
+    void tap(engine::Vec2 at) {
+        finger(engine::PointerAction::Down, at);
+        finger(engine::PointerAction::Up, at);
+    }
+    /// Picks what is at `from` and lets it go so that a prop hangs over `over`.
+    void dropOver(engine::Vec2 from, engine::Vec2 over) {
+        const engine::Vec2 to{over.x, over.y - 1.0f}; // a prop hangs one unit above the finger
+        finger(engine::PointerAction::Down, from);
+        for (int i = 1; i <= 5; ++i) finger(engine::PointerAction::Move, from + (to - from) * (i / 5.0f));
+        finger(engine::PointerAction::Up, to);
+        run(0.3);
+    }
+    static engine::Vec2 at(engine::GameObject& o) { return {o.position().x, o.position().y}; }
+    /// The middle of a container's or machine's area.
+    static engine::Vec2 middle(engine::GameObject& o) {
+        auto* box = o.getComponent<engine::BoxCollider2D>();
+        return at(o) + box->offset;
+    }
+    engine::Game game;
+};
+
+TEST_F(ShippedTownContainers, FingersFillTheBasketAndTheMachineWhichKeepTheirPropsAcrossTheMap) {
+    engine::GameObject& basketArea = find("PERSIST_PROPS/toy_basket/Basket");
+    auto* basket = basketArea.getComponent<Prop_Container>();
+    const char* toys[] = {"PERSIST_PROPS/toy_blocks", "PERSIST_PROPS/spinning_top", "PERSIST_PROPS/drum"};
+    for (const char* toy : toys) dropOver(at(find(toy)), middle(basketArea));
+    ASSERT_EQ(basket->slotsFilled, 3);
+    EXPECT_EQ(basket->thirdProp.get(), &find("PERSIST_PROPS/toy_basket/Basket/drum"));
+
+    // A finger on the basket lifts its top toy.
+    engine::GameObject& drum = *basket->thirdProp;
+    dropOver(middle(basketArea), {middle(basketArea).x - 1.5f, middle(basketArea).y});
+    EXPECT_EQ(basket->slotsFilled, 2);
+    EXPECT_EQ(drum.parent(), &find("PERSIST_PROPS"));
+
+    engine::GameObject& drumArea = find("Machines/WashingMachine/Drum");
+    engine::GameObject& duck = find("PERSIST_PROPS/rubber_duck");
+    engine::GameObject& soap = find("PERSIST_PROPS/soap");
+    dropOver(at(duck), middle(drumArea));
+    dropOver(at(soap), middle(drumArea));
+    EXPECT_EQ(PERSISTENCE::instance->slotsFilled, 2);
+    EXPECT_EQ(PERSISTENCE::instance->secondProp.get(), &soap);
+
+    // The oven's light is on while its door is shut.
+    auto* light = find("Machines/Oven/OvenLight").getComponent<engine::SpriteRenderer>();
+    const engine::Vec2 ovenDoor = at(find("Machines/Oven/OvenDoor"));
+    tap(ovenDoor);
+    EXPECT_FALSE(light->enabled());
+    tap(ovenDoor);
+    EXPECT_TRUE(light->enabled());
+
+    // The stack of trays keeps one on top.
+    engine::GameObject& tray = find("PERSIST_PROPS/tray_dispenser");
+    const engine::Vec2 stackTop = at(tray);
+    dropOver(stackTop, {stackTop.x - 1.5f, stackTop.y});
+    engine::GameObject* fresh = tray.getComponent<Prop_Tray>()->newTray.get();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NEAR(fresh->position().x, stackTop.x, 1e-4f);
+    EXPECT_NEAR(fresh->position().y, stackTop.y, 1e-4f);
+
+    engine::ContentErrors errors;
+    ASSERT_TRUE(game.loadSceneNow(0, &errors));
+    run(0.3);
+    ASSERT_TRUE(game.loadSceneNow(1, &errors));
+    run(0.5);
+    auto* machine = find("Machines/WashingMachine/Drum").getComponent<MACHINE_Container>();
+    EXPECT_EQ(machine->slotsFilled, 2);
+    EXPECT_EQ(machine->secondProp.get(), &soap);
+    EXPECT_EQ(basket->slotsFilled, 2);
+    EXPECT_FALSE(duck.getComponent<engine::BoxCollider2D>()->enabled()) << "only the top prop can be touched";
+
+    // The level's new machine took over; its top prop comes out first.
+    const engine::Vec2 drumMiddle = middle(machine->gameObject());
+    dropOver(drumMiddle, {drumMiddle.x + 2.5f, drumMiddle.y});
+    EXPECT_EQ(machine->slotsFilled, 1);
+    EXPECT_FALSE(soap.getComponent<Prop_Controller>()->inMachine);
+    EXPECT_TRUE(duck.getComponent<engine::BoxCollider2D>()->enabled());
 }
 
 } // namespace
