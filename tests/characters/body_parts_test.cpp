@@ -107,6 +107,32 @@ TEST_F(BodyParts, ShippedCharactersWearTheirOutfitFromTheCatalogue) {
     EXPECT_FALSE(engine::Log::contains("is not in PERSISTENCE"));
 }
 
+TEST_F(BodyParts, FirstFrameShowsThePoseTheCharacterStartsInWithOrWithoutAnOutfit) {
+    struct Case {
+        bool wearing, onChair;
+    } cases[] = {{true, false}, {true, true}, {false, false}, {false, true}};
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.wearing) + std::to_string(c.onChair));
+        engine::GameObject* o = build(R"({"template": "characters/kitten", "name": "Kit)" + std::to_string(n++) +
+                                      R"(", "position": [0, 20], "components": [{"type": "Doll_Controller",
+            "isShopDoll": true, "currentCostume": 4, "OnChair": )" + (c.onChair ? "true" : "false") + R"(}],
+            "overrides": {"Body": {"components": [{"type": "Doll_Body", "isWearingCostume": )" +
+                                      (c.wearing ? "true" : "false") + "}]}}}");
+        ASSERT_TRUE(o);
+        game->frame(1.0 / 60.0);
+        Doll_Body* b = o->getComponentInChildren<Doll_Body>();
+        EXPECT_EQ(b->isSitting, c.onChair);
+        const Sprite& expected = c.wearing ? (c.onChair ? registry->OutfitListForSittingOutfit[4]
+                                                        : registry->OutfitListForStandingOutfit[4])
+                                           : (c.onChair ? b->bodyFurSitting : b->bodyFurStanding);
+        EXPECT_EQ(spriteOf(b->mySpriteRenderer), expected);
+        auto* arm = b->myLeftArm->getComponent<Doll_Arm>();
+        EXPECT_EQ(spriteOf(arm->mySpriteRenderer), arm->straightArmFur);
+        if (c.wearing) EXPECT_EQ(sleeveOf(arm), registry->OutfitListForStraightArm[4]);
+    }
+}
+
 TEST_F(BodyParts, OutfitPutOnWhileSeatedShowsTheSittingSpriteAndTheStandingOneAfterwards) {
     body->DollHasBeenSeated(true);
     EXPECT_TRUE(body->isSitting);
