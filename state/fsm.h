@@ -2,7 +2,7 @@
 // FSM: the run-long holder of the two draw-order counters and of the
 // registrations of the current scene's cabinet and party controllers.
 //
-// The counters only grow, so the object that takes the current count as its
+// The counters only grow during a game (each new game starts them at 0), so the object that takes the current count as its
 // draw order is drawn in front of every other of its kind. They are class
 // statics: characters and props created before the FSM object (the first
 // scene builds in hierarchy order) still count.

@@ -330,8 +330,9 @@ TEST_F(TownGame, ACharacterCarriedUpstairsLandsOnTheFirstFloor) {
     EXPECT_NEAR(pip->gameObject().position().y, -1.9f + 0.9f, 1e-3);
 }
 
-// Where a drop ends up: characters land on stairs and beds but fall past
-// shelves and props-only furniture; props land on shelves but fall through beds.
+// Where a drop ends up: characters land on stairs, go to sleep in beds and
+// fall past shelves and props-only furniture; props land on shelves but fall
+// through beds.
 struct Drop {
     const char* what;
     engine::Vec2 release;  // where the dragged object is let go
@@ -342,7 +343,7 @@ struct Drop {
 TEST_F(TownGame, DropsLandOnTheSurfacesMeantForThem) {
     const Drop drops[] = {
         {"PERSIST_DOLLS/Pip", {-2.0f, -2.2f}, "Staircase02", NAN},
-        {"PERSIST_DOLLS/Pip", {9.2f, 0.3f}, "Floor07", -1.9f + 0.66f + 0.9f},   // onto the bed
+        {"PERSIST_DOLLS/Pip", {9.2f, 0.3f}, "HiddenDoll", NAN},                 // into the bed, asleep
         {"PERSIST_DOLLS/Pip", {-10.2f, -2.5f}, "Floor12", -6.4f + 0.9f},        // past a shelf and the counter
         {"PERSIST_PROPS/apple", {9.4f, 0.3f}, "Floor05", NAN},                  // through the bed
         {"PERSIST_PROPS/apple", {-10.55f, -3.0f}, "Shelves", -6.4f + 2.72f},    // onto the kitchen shelf
@@ -368,6 +369,11 @@ TEST_F(TownGame, DropsLandOnTheSurfacesMeantForThem) {
         run(1.5);
         EXPECT_EQ(layerOf(*o), d.layer);
         EXPECT_TRUE(kinematic(*o));
+        if (doll && std::string(d.layer) == "HiddenDoll") {
+            EXPECT_TRUE(doll->dollIsSleeping);
+            EXPECT_TRUE(doll->OnBed);
+            continue; // it lies where the bed puts its sleeper
+        }
         EXPECT_NEAR(o->position().x, d.release.x, 1e-3);
         float expected = d.landedY;
         if (prop && !std::isnan(expected)) expected += prop->floorOffset;
