@@ -120,6 +120,9 @@ engine::Sequence Doll_Controller::ReturnDollToCD() {
         DollHiddenInCD(true);
     }
     self.setLocalScale(kStoredLocalScale);
+    // Stored is in the drawer, even if the drawer panned away from the glide
+    // on the way (a child of its slot no longer hears the area's contacts).
+    overCharacterDrawer = true;
 
     if (!waited) co_await engine::nextFrame(); // after the release has marked the entry free
     if (isSelected) co_return;

@@ -205,6 +205,27 @@ TEST_F(Drawer, ACharacterOfTheShownTabGlidesIntoItsSlotAndStaysThere) {
     expectStored(anna, 1, shownAt(-3));
 }
 
+// The drawer moves with the camera; panning while a character glides home can
+// carry the drawer's area away from it on the way. Once stored it is still in
+// the drawer, and a finger that lifts it and lets go in the drawer again puts
+// it back rather than letting it fall.
+TEST_F(Drawer, ACharacterStoredWhileTheDrawerPannedAwayIsStillInTheDrawer) {
+    drawer().ActivateCharacterDrawer();
+    Doll_Controller& anna = doll("Anna");
+    dropAt(anna, -13, -9.5);
+    seconds(0.2);
+    engine::GameObject& cd = *game->find("CD");
+    cd.setPosition({24, 0, 0}); // the area is far off the glide now
+    seconds(0.5);                // it arrives, its slot takes it along
+    cd.setPosition({0, 0, 0});
+    seconds(0.1);
+    expectStored(anna, 1, shownAt(-3));
+
+    dropAt(anna, -2, -9.5);
+    seconds(1);
+    expectStored(anna, 1, shownAt(-3));
+}
+
 TEST_F(Drawer, ACharacterOfAnotherTabFliesToItsTabAndIsStoredOutOfView) {
     drawer().ActivateCharacterDrawer();
     Doll_Controller& ben = doll("Ben");
