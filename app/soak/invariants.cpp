@@ -37,8 +37,11 @@ std::optional<std::string> checkTree(const engine::GameObject& o) {
 // drawer, a prop the scene-load rules hid in its own level (scaled to nothing,
 // out of the simulation), or anything carried by a character that is put away.
 bool putAway(const engine::GameObject& o) {
-    if (auto* doll = o.getComponent<Doll_Controller>(); doll && (doll->isInCD || doll->overCharacterDrawer))
-        return true;
+    // In the drawer means stored or gliding home (held still), not falling past it.
+    if (auto* doll = o.getComponent<Doll_Controller>(); doll && (doll->isInCD || doll->overCharacterDrawer)) {
+        auto* body = o.getComponent<engine::Rigidbody2D>();
+        if (!body || body->bodyType != engine::BodyType::Dynamic) return true;
+    }
     if (auto* prop = o.getComponent<Prop_Controller>()) {
         const engine::Vec3 s = o.localScale();
         if (s.x == 0.0f && s.y == 0.0f && prop->myRigidbody2D && !prop->myRigidbody2D->simulated) return true;
