@@ -15,6 +15,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "input/character_drawer.h"
 #include "state/doll_persistence.h"
 #include "state/fsm.h"
 #include "state/persistence.h"
@@ -211,6 +212,10 @@ void Doll_Controller::OnTouchBegan() {
 void Doll_Controller::OnTouchEnded() {
     playIfSet(myAudioSource);
     isSelected = false;
+    // A quick flick lets go in the frame the finger got there, before any
+    // physics step saw the character over the drawer.
+    if (!overCharacterDrawer && isOverCharacterDrawerArea(engine::Vec2(gameObject().position())))
+        overCharacterDrawer = true;
     if (overCharacterDrawer) {
         isInCD = true;
     } else {

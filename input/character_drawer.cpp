@@ -4,6 +4,7 @@
 #include "engine/core/game.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
 
 #include <cmath>
@@ -91,4 +92,10 @@ void Character_Drawer::ActivateCharacterDrawer() {
         showTabs(false);
         isOpen = false;
     }
+}
+
+bool isOverCharacterDrawerArea(engine::Vec2 point) {
+    for (const engine::PhysicsHit& hit : engine::Physics::collidersAt(point))
+        if (hit.object && hit.object->compareTag("CharacterDrawer")) return true;
+    return false;
 }

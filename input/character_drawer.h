@@ -7,6 +7,7 @@
 // ActivateCharacterDrawer beside the camera's glide.
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/core/types.h"
 
 namespace engine {
 class BoxCollider2D;
@@ -35,3 +36,9 @@ public:
 private:
     void showTabs(bool shown);
 };
+
+/// Whether a world point lies in the character drawer's area (a trigger
+/// tagged "CharacterDrawer"). A release asks this as well as its contacts: a
+/// quick flick lets go in the frame the finger got there, before any physics
+/// step saw the object over the drawer.
+bool isOverCharacterDrawerArea(engine::Vec2 point);

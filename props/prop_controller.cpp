@@ -10,6 +10,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "input/character_drawer.h"
 #include "props/location_props.h"
 #include "props/prop_containers.h"
 #include "props/prop_draw_order.h"
@@ -229,6 +230,9 @@ void Prop_Controller::OnTouchBegan() {
 void Prop_Controller::OnTouchEnded() {
     engine::GameObject& self = gameObject();
     isSelected = false;
+    // A quick flick lets go in the frame the finger got there, before any
+    // physics step saw the prop over the drawer.
+    if (!overCD) overCD = isOverCharacterDrawerArea(engine::Vec2(self.position()));
     if (myAudioSource) myAudioSource->play();
     hasBeenReleased = true;
     zAtBandTop_ = false;

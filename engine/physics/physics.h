@@ -36,6 +36,11 @@ public:
     /// nearest the camera first (smaller world z of the collider's object),
     /// then in the physics world's proxy order. Empty outside a game.
     static std::vector<PhysicsHit> pointQuery(Vec2 worldPoint);
+    /// Every enabled collider on an active object containing the world point,
+    /// on any layer (for game rules asking what an object is over, not for
+    /// fingers), except those on bodies out of the simulation; in the physics
+    /// world's proxy order. Empty outside a game.
+    static std::vector<PhysicsHit> collidersAt(Vec2 worldPoint);
 
     /// The render area installs this once: the draw rank of the unit an object
     /// is drawn in (its own draw group or sprite, else its nearest ancestor's).

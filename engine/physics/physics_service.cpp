@@ -306,6 +306,24 @@ std::vector<PhysicsHit> PhysicsService::pointQuery(Vec2 worldPoint) {
     return hits;
 }
 
+std::vector<PhysicsHit> PhysicsService::collidersAt(Vec2 worldPoint) {
+    syncSettings();
+    syncBodies();
+    syncColliders();
+    std::vector<QueryHit> found;
+    world_.pointQuery(worldPoint, found, {}, true);
+    std::vector<PhysicsHit> hits;
+    for (const QueryHit& h : found)
+        if (Collider* c = colliderOf(h.userData)) hits.push_back({c, &c->gameObject()});
+    return hits;
+}
+
+std::vector<PhysicsHit> Physics::collidersAt(Vec2 worldPoint) {
+    Game* g = Game::current();
+    PhysicsService* s = g ? g->service<PhysicsService>() : nullptr;
+    return s ? s->collidersAt(worldPoint) : std::vector<PhysicsHit>{};
+}
+
 std::vector<PhysicsHit> Physics::pointQuery(Vec2 worldPoint) {
     Game* g = Game::current();
     PhysicsService* s = g ? g->service<PhysicsService>() : nullptr;

@@ -40,6 +40,7 @@ public:
 
     void physicsStep(float dt) override;
     std::vector<PhysicsHit> pointQuery(Vec2 worldPoint);
+    std::vector<PhysicsHit> collidersAt(Vec2 worldPoint);
     /// The pairs of colliders in contact after the last step, each pair once (the debug overlay draws them).
     void contactPairs(std::vector<std::pair<const Collider*, const Collider*>>& out) const;
     TriggerWorld& world() { return world_; }

@@ -693,8 +693,8 @@ void TriggerWorld::step(float dt, ContactListener* listener) {
     w.stepping = false;
 }
 
-void TriggerWorld::pointQuery(glm::vec2 point, std::vector<QueryHit>& hits,
-                              const HitRanking& ranking) {
+void TriggerWorld::pointQuery(glm::vec2 point, std::vector<QueryHit>& hits, const HitRanking& ranking,
+                              bool allLayers) {
     Impl& w = *impl_;
     hits.clear();
     w.syncProxies();
@@ -708,7 +708,7 @@ void TriggerWorld::pointQuery(glm::vec2 point, std::vector<QueryHit>& hits,
     for (std::uint32_t i : found) {
         const Proxy& p = w.proxies[i];
         if (!p.alive || !p.enabled) continue;
-        if (p.layer >= 0 && p.layer < 32 && ((w.queryIgnored >> p.layer) & 1u)) continue;
+        if (!allLayers && p.layer >= 0 && p.layer < 32 && ((w.queryIgnored >> p.layer) & 1u)) continue;
         if (p.body != kNone && !w.bodies[p.body].simulated) continue;
         if (!detail::shapeContains(p.world, b2Vec2(point.x, point.y))) continue;
         hits.push_back({w.handleOf(i), p.user});

@@ -154,9 +154,10 @@ public:
     void step(float dt, ContactListener* listener);
 
     /// Every enabled proxy containing the point, except those on query-ignored
-    /// layers or on bodies out of the simulation; ordered by `ranking`, ties
-    /// (and everything when no ranking is given) by proxy index.
-    void pointQuery(glm::vec2 point, std::vector<QueryHit>& hits, const HitRanking& ranking = {});
+    /// layers (unless `allLayers`) or on bodies out of the simulation; ordered
+    /// by `ranking`, ties (and everything when no ranking is given) by proxy index.
+    void pointQuery(glm::vec2 point, std::vector<QueryHit>& hits, const HitRanking& ranking = {},
+                    bool allLayers = false);
 
     /// Whether the two proxies' shapes overlap now, ignoring every contact rule.
     bool shapesOverlap(ProxyHandle a, ProxyHandle b);

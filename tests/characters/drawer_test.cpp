@@ -209,6 +209,19 @@ TEST_F(Drawer, ACharacterOfTheShownTabGlidesIntoItsSlotAndStaysThere) {
 // carry the drawer's area away from it on the way. Once stored it is still in
 // the drawer, and a finger that lifts it and lets go in the drawer again puts
 // it back rather than letting it fall.
+// A flick: the finger lets go in the frame it got over the drawer, before any
+// physics step saw the character there.
+TEST_F(Drawer, ACharacterFlickedIntoTheDrawerIsStored) {
+    drawer().ActivateCharacterDrawer();
+    Doll_Controller& anna = doll("Anna");
+    pick(anna);
+    frames(1);
+    carryTo(anna, -13, -9.5);
+    release(anna);
+    seconds(1);
+    expectStored(anna, 1, shownAt(-3));
+}
+
 TEST_F(Drawer, ACharacterStoredWhileTheDrawerPannedAwayIsStillInTheDrawer) {
     drawer().ActivateCharacterDrawer();
     Doll_Controller& anna = doll("Anna");

@@ -368,6 +368,22 @@ TEST_F(Handoff, ClosedCupboardDoorsAndCharactersKeepAFallingPropFromLanding) {
     EXPECT_FALSE(held->overDoll);
 }
 
+// A flick: the finger lets go in the frame it got over the drawer, before any
+// physics step saw the prop there; the prop still goes into the drawer.
+TEST_F(Handoff, APropFlickedOverTheDrawerGoesIntoIt) {
+    addArea("Drawer", "CharacterDrawer", 0, -9);
+    Prop_Controller* cup = addProp("Cup", {0, 3, 0});
+    frames(1);
+    pick(*cup);
+    frames(1);
+    cup->gameObject().setPosition({0, -9, -3});
+    release(*cup);
+    EXPECT_TRUE(cup->overCD);
+    frames(30);
+    EXPECT_TRUE(isKinematic(*cup));
+    EXPECT_NEAR(posOf(*cup).y, -7, 1e-4) << "it glides down into the drawer's row";
+}
+
 // The lowest floor has nothing below it: a prop let go over a character
 // standing there falls into the ground and lands once it has passed the
 // character, while its foot is still in the floor. A thin upper floor it
