@@ -6,6 +6,8 @@
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
+#include "props/prop_drink.h"
+#include "props/prop_food.h"
 
 void Doll_Mouth::describe(engine::Describe<Doll_Mouth>& d) {
     d.field("myParticleSystem", &Doll_Mouth::myParticleSystem);
@@ -37,4 +39,20 @@ void Doll_Mouth::EatMedication() {
 
 void Doll_Mouth::GetSick() {
     if (mySpriteRenderer) mySpriteRenderer->sprite = sickFace;
+}
+
+void Doll_Mouth::onContactBegin(engine::Collider& other) {
+    engine::Collider* mine = myCollider.get();
+    if (!mine) return;
+    if (other.compareTag("Food")) {
+        if (auto* food = other.gameObject().getComponentInChildren<Prop_Food>()) food->OverMouth(true, *mine);
+    } else if (other.compareTag("Drink")) {
+        if (auto* drink = other.gameObject().getComponentInChildren<Prop_Drink>()) drink->OverMouth(*mine);
+    }
+}
+
+void Doll_Mouth::onContactEnd(engine::Collider& other) {
+    engine::Collider* mine = myCollider.get();
+    if (!mine || !other.compareTag("Food") || !other.gameObject().activeInHierarchy()) return;
+    if (auto* food = other.gameObject().getComponentInChildren<Prop_Food>()) food->OverMouth(false, *mine);
 }

@@ -2,8 +2,8 @@
 // Doll_Mouth: the mouth below a character's head: eating, medication and the
 // sick or healthy face. Its sprite renderer is the one on its own object.
 // Food and drink released over the mouth call EatSomething / EatMedication /
-// GetSick. Telling food and drink that they are over the mouth (their
-// OverMouth, on contact with myCollider) waits for food and drink to have it.
+// GetSick. A "Food" collider entering or leaving the mouth, and a "Drink"
+// collider entering it, are told through their OverMouth.
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/render/sprite.h"
@@ -29,5 +29,7 @@ public:
     void GetSick();
 
     void onFirstFrame() override;
+    void onContactBegin(engine::Collider& other) override;
+    void onContactEnd(engine::Collider& other) override;
     static void describe(engine::Describe<Doll_Mouth>& d);
 };
