@@ -340,3 +340,54 @@ TEST_F(Parcels, AGrowingPlantGrowsThreeStepsThenStartsBare) {
 }
 
 } // namespace
+
+namespace {
+
+// The town's delivered pizza: collected, opened into the open box, and served slice by slice.
+TEST(ShippedParcels, TheTownPizzaBoxOpensIntoSixSlicesAndGoesWithTheLast) {
+    engine::Log::setEcho(false);
+    engine::Game game;
+    engine::ContentErrors errors;
+    ASSERT_TRUE(game.loadPack("town", errors)) << (errors.empty() ? "" : errors.front().text());
+    ASSERT_TRUE(game.loadSceneNow(0, &errors));
+    ASSERT_TRUE(game.loadSceneNow(1, &errors));
+    game.runFor(0.2, 1.0 / 60.0);
+
+    const engine::Template* tpl = game.pack().findTemplate("props/pizza_box");
+    ASSERT_NE(tpl, nullptr);
+    engine::GameObject* parcel = game.instantiate(*tpl, {-1.0f, -6.22f, -12.0f}, engine::Quat(1, 0, 0, 0),
+                                                  game.find("PERSIST_PROPS"));
+    game.runFor(0.1, 1.0 / 60.0);
+    auto* box = parcel->getComponent<Prop_Controller>();
+    for (int touch = 0; touch < 2; ++touch) {
+        box->OnTouchBegan();
+        box->OnTouchEnded();
+        game.runFor(0.1, 1.0 / 60.0);
+    }
+    engine::GameObject* open = parcel->getComponent<Prop_PizzaBox_Closed>()->newGift.get();
+    ASSERT_NE(open, nullptr);
+    game.runFor(2.0, 1.0 / 60.0);
+    EXPECT_FALSE(parcel->activeSelf());
+    auto* openProp = open->getComponent<Prop_Controller>();
+    EXPECT_EQ(openProp->mySortingGroup->sortingLayerName, "Floor12") << "the open box lands on the ground floor";
+
+    engine::Ref<engine::GameObject> alive(open);
+    std::vector<engine::Ref<engine::GameObject>> served;
+    for (int i = 0; i < 6 && alive; ++i) {
+        SCOPED_TRACE(i);
+        Prop_Controller* slice = nullptr;
+        for (engine::GameObject* child : open->children())
+            if (child->activeSelf())
+                if (auto* p = child->getComponent<Prop_Controller>()) slice = p;
+        ASSERT_NE(slice, nullptr) << "a slice waits in the box";
+        slice->OnTouchBegan();
+        slice->OnTouchEnded();
+        served.emplace_back(&slice->gameObject());
+        game.runFor(1.0, 1.0 / 60.0);
+    }
+    EXPECT_EQ(served.size(), 6u);
+    EXPECT_FALSE(alive) << "the empty box goes with the last slice";
+    for (const auto& s : served) EXPECT_TRUE(s && s->activeInHierarchy());
+}
+
+} // namespace
