@@ -1,19 +1,14 @@
 #pragma once
 // Handlers the tap dispatcher forwards to whose behaviour comes with later
-// work: the holiday dinner's covered dishes and the hotel's ATM. Declared
-// here with the tap operations the dispatcher calls, so their taps are routed
-// already; until they are built, the calls change nothing. Each belongs with
-// its own subsystem (locations/) once built there. Shopping bags, suitcases
-// and presents are built in props/prop_gifts.h.
+// work: the hotel's ATM. Declared here with the tap operations the dispatcher
+// calls, so their taps are routed already; until they are built, the calls
+// change nothing. Each belongs with its own subsystem (locations/) once built
+// there. Shopping bags, suitcases and presents are built in
+// props/prop_gifts.h, the holiday dinner's covered dishes in
+// locations/xmas_holiday.h.
 #include "engine/core/component.h"
 #include "props/prop_gifts.h"
-
-class XMAS_Dinner_CoveredDish : public engine::Component {
-    DH_COMPONENT(XMAS_Dinner_CoveredDish, engine::Component)
-  public:
-    void UncoverDish();
-    static void describe(engine::Describe<XMAS_Dinner_CoveredDish>& d);
-};
+#include "locations/xmas_holiday.h" // XMAS_Dinner_CoveredDish
 
 /// The hotel's ATM, which pays out money props on a tap.
 class HOTEL_Ad_ATM : public engine::Component {

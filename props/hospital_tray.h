@@ -1,8 +1,9 @@
 #pragma once
 // HOSPITAL_Tray: a meal tray prop with an XMAS_Plate among its children and up
-// to three food props lying on it. Declared here with what the cabinets and
-// the scene-load rules call; the tray's behaviour comes with the holiday
-// dinner, until then the calls change nothing.
+// to three food props lying on it (a tray template comes with its food on the
+// plate). The cabinets persist that food when they release a tray; the
+// scene-load rules put it back in place when the tray is shown again. A slot
+// the plate leaves empty adds nothing to the persistent prop list.
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 

@@ -1,57 +1,14 @@
 #pragma once
 // Holiday, Halloween and farm pieces a prop calls at pick-up, release and
-// landing. Declared here with only those calls; their behaviour comes with the
-// location mechanics and is not built yet: until then the calls change nothing
-// (a plate refuses every prop, which then falls).
+// landing. The holiday pieces are built in props/xmas_props.h; the others are
+// declared here with only those calls, and their behaviour comes with the
+// location mechanics: until then the calls change nothing.
 #include "engine/core/component.h"
+#include "props/xmas_props.h"
 
 namespace engine {
 class GameObject;
 }
-
-/// A dish in the holiday oven (kind flag isDish).
-class XMAS_Dinner_Dish : public engine::Component {
-    DH_COMPONENT(XMAS_Dinner_Dish, engine::Component)
-public:
-    void RemoveDishFromOven();
-    static void describe(engine::Describe<XMAS_Dinner_Dish>& d);
-};
-
-/// A portion of the holiday dinner (kind flag isportion).
-class XMAS_Dinner_Serving : public engine::Component {
-    DH_COMPONENT(XMAS_Dinner_Serving, engine::Component)
-public:
-    void SelectPortion();
-    void CheckIfLastPortion();
-    static void describe(engine::Describe<XMAS_Dinner_Serving>& d);
-};
-
-/// A present slot under the tree (the prop's presentSlot).
-class XMAS_Present : public engine::Component {
-    DH_COMPONENT(XMAS_Present, engine::Component)
-public:
-    void RemoveGiftFromTree();
-    static void describe(engine::Describe<XMAS_Present>& d);
-};
-
-/// A plate that food props lie on (tag "Plate" on its trigger).
-class XMAS_Plate : public engine::Component {
-    DH_COMPONENT(XMAS_Plate, engine::Component)
-public:
-    /// A prop released over the plate: the plate parents it and sets its
-    /// onPlate, or refuses (the prop then falls). Not built yet: refuses.
-    void AddFoodProp(engine::GameObject* prop);
-    void RemoveFoodProp(engine::GameObject* prop);
-    static void describe(engine::Describe<XMAS_Plate>& d);
-};
-
-/// A prop in a stocking (kind flag isInStocking).
-class XMAS_Stocking : public engine::Component {
-    DH_COMPONENT(XMAS_Stocking, engine::Component)
-public:
-    void OnSelect();
-    static void describe(engine::Describe<XMAS_Stocking>& d);
-};
 
 /// Halloween candy (kind flag isHalloweenCandy).
 class HALLOWEEN_Candy : public engine::Component {
