@@ -531,6 +531,19 @@ TEST_F(TownDrawer, EveryCharacterHasAHomeItsSlotKnowsAndTwoTabsAreUsed) {
     EXPECT_FALSE(engine::Log::contains("Character_Drawer")) << "the drawer's tabs, colliders and trigger are all set";
 }
 
+// With the drawer open, a finger can still carry a character past the drawer's
+// ends (the drag bounds are the level's, not the screen's); let go there,
+// below the ground, it goes home instead of falling for good.
+TEST_F(TownDrawer, ACharacterLetGoBelowTheGroundPastTheDrawersEndGoesHome) {
+    ASSERT_TRUE(game->find("Main Camera/CDButton")->getComponent<engine::UIButton>()->press());
+    run(0.8);
+    Doll_Controller& dad = doll("Dad");
+    drag(dad, {18.9f, -8.8f});
+    run(2.0);
+    EXPECT_EQ(dad.gameObject().parent(), dad.myCharacterDrawerSlot.get());
+    EXPECT_TRUE(dad.overCharacterDrawer);
+}
+
 TEST_F(TownDrawer, CharactersDroppedInTheOpenDrawerAreStoredAndATappedTabShowsItsOwn) {
     ASSERT_TRUE(game->find("Main Camera/CDButton")->getComponent<engine::UIButton>()->press());
     run(0.8);
