@@ -6,11 +6,16 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/silent_audio_backend.h"
 #include "engine/core/game.h"
+#include "engine/display/camera.h"
 #include "engine/display/display.h"
+#include "engine/input/input.h"
 #include "engine/particles/particle_system.h"
 #include "locations/item_dispensers.h"
 #include "locations/outfit_dispensers.h"
+#include "props/prop_controller.h"
+#include "props/prop_costume.h"
 #include "state/persist_props.h"
+#include "state/persistence.h"
 #include "tests/support/game_fixture.h"
 
 #include <cmath>
@@ -342,6 +347,121 @@ TEST_F(DispenserTest, ShortListsStillDispenseAndBrokenOnesSayWhatIsMissing) {
             picks.push_back(index(p.get()));
         for (std::size_t i = 0; i + 3 <= picks.size(); ++i)
             EXPECT_EQ(std::set<int>(picks.begin() + i, picks.begin() + i + 3), (std::set<int>{0, 1, 2})) << i;
+    }
+}
+
+// ---- the shipped town ----
+
+void step(engine::Game& game, int frames) {
+    for (int i = 0; i < frames; ++i)
+        game.frame(1.0 / 60.0);
+}
+
+/// A finger goes down at `from`, slides to `to` over a few frames and lifts there (world points).
+void drag(engine::Game& game, engine::Vec2 from, engine::Vec2 to) {
+    const engine::Camera* camera = engine::Camera::main();
+    engine::Input::pushEvent({engine::PointerAction::Down, engine::PointerKey::touch(0), camera->worldToScreen(from)});
+    step(game, 2);
+    for (int i = 1; i <= 6; ++i) {
+        const engine::Vec2 at = from + (to - from) * (i / 6.0f);
+        engine::Input::pushEvent({engine::PointerAction::Move, engine::PointerKey::touch(0), camera->worldToScreen(at)});
+        step(game, 1);
+    }
+    engine::Input::pushEvent({engine::PointerAction::Up, engine::PointerKey::touch(0), camera->worldToScreen(to)});
+    step(game, 2);
+}
+
+TEST(ShippedDispensers, TheFixturesHouseRackAndVendingMachineGiveNewThingsByFingerThatCanBeTakenAndStay) {
+    engine::Log::setEcho(false);
+    engine::Display::setResolution({1280, 720});
+    engine::Game game;
+    engine::ContentErrors errors;
+    ASSERT_TRUE(game.loadPack("town", errors)) << (errors.empty() ? "" : errors.front().text());
+    ASSERT_TRUE(game.loadSceneNow(0, &errors));
+    ASSERT_TRUE(game.loadSceneNow(2, &errors));
+    step(game, 30);
+    std::vector<engine::Ref<GameObject>>& all = PERSIST_PROPS::instance->allProps;
+    auto tap = [&](const std::string& path) {
+        GameObject* o = game.find(path);
+        ASSERT_NE(o, nullptr) << path;
+        const engine::Vec2 at(o->position());
+        drag(game, at, at);
+    };
+
+    struct Press {
+        std::string machine, button;
+        std::vector<std::string> markers;
+        double restBefore = 0; ///< seconds to wait first
+    };
+    const Press presses[] = {
+        {"Fixtures/CostumeRack", "Button/Face", {"Cubby1", "Cubby2", "Cubby3"}},
+        {"Fixtures/VendingMachine", "SnackButton/Face", {"Tray/Snack1", "Tray/Snack2", "Tray/Snack3"}},
+        {"Fixtures/VendingMachine", "DrinkButton", {"Tray/Drink1", "Tray/Drink2", "Tray/Drink3"}},
+        {"Fixtures/CostumeRack", "Button/Face", {"Cubby1", "Cubby2", "Cubby3"}, 20.0},
+    };
+    std::vector<GameObject*> dispensed;
+    std::set<std::string> outfits;
+    for (const Press& p : presses) {
+        SCOPED_TRACE(p.button);
+        step(game, static_cast<int>(p.restBefore * 60));
+        const std::size_t before = all.size();
+        tap(p.machine + "/" + p.button);
+        ASSERT_EQ(all.size(), before + 3);
+        std::set<std::string> names;
+        for (int k = 0; k < 3; ++k) {
+            GameObject* o = all[before + k].get();
+            ASSERT_NE(o, nullptr);
+            names.insert(o->name());
+            dispensed.push_back(o);
+            EXPECT_EQ(o->parent(), PERSISTENCE::instance->PropsParent.get());
+            EXPECT_LT(glm::distance(engine::Vec2(o->position()),
+                                    engine::Vec2(game.find(p.machine + "/" + p.markers[k])->position())),
+                      0.15f)
+                << o->name() << " rests where it was put out";
+            if (auto* costume = o->getComponent<Prop_Costume>()) {
+                EXPECT_GE(costume->costumeOutfitIndex, 0);
+                EXPECT_LT(costume->costumeOutfitIndex, 6);
+                outfits.insert(o->name());
+            }
+        }
+        EXPECT_EQ(names.size(), 3u) << "three different things";
+        if (p.button == "Button/Face") {
+            // The rack's badge rests after a press: a second tap gives nothing.
+            EXPECT_FALSE(game.find(p.machine + "/Button/Face")->activeSelf());
+            EXPECT_TRUE(game.find(p.machine + "/Button/Waiting")->activeSelf());
+            tap(p.machine + "/Button");
+            EXPECT_EQ(all.size(), before + 3);
+        }
+    }
+    EXPECT_EQ(outfits.size(), 6u) << "two batches of the rack: six different outfits";
+
+    // A finger takes the outfit on top of the top cubby, then the front thing in the tray, and
+    // lets go over the top floor: each lands on it.
+    for (const auto& [from, to] : {std::pair{game.find("Fixtures/CostumeRack/Cubby1")->position(), engine::Vec2(0.2f, 3.6f)},
+                                   std::pair{game.find("Fixtures/VendingMachine/Tray/Snack1")->position(), engine::Vec2(-4.7f, 3.6f)}}) {
+        drag(game, engine::Vec2(from), to);
+        step(game, 90);
+        int landed = 0;
+        for (GameObject* o : dispensed) {
+            auto* prop = o->getComponent<Prop_Controller>();
+            if (std::abs(o->position().x - to.x) < 0.3f && std::abs(o->position().y - prop->floorOffset - 2.6f) < 0.05f)
+                ++landed;
+        }
+        EXPECT_EQ(landed, 1) << "taken from " << from.x << ", " << from.y;
+    }
+
+    // After a trip to the map everything that was put out is back where it was left.
+    std::vector<engine::Vec3> places;
+    for (GameObject* o : dispensed)
+        places.push_back(o->position());
+    ASSERT_TRUE(game.loadSceneNow(0, &errors));
+    step(game, 10);
+    ASSERT_TRUE(game.loadSceneNow(2, &errors));
+    step(game, 30);
+    for (std::size_t i = 0; i < dispensed.size(); ++i) {
+        EXPECT_TRUE(dispensed[i]->activeInHierarchy()) << dispensed[i]->name();
+        EXPECT_LT(glm::distance(engine::Vec2(dispensed[i]->position()), engine::Vec2(places[i])), 0.05f)
+            << dispensed[i]->name();
     }
 }
 
