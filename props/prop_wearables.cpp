@@ -94,6 +94,7 @@ void Prop_Hat::CheckIfDollShouldWearHat(engine::GameObject* headObject, bool ove
     takeLayer(self, characterLayer(head->dollSortingGroup, *headObject));
     self.setParent(headObject, true);
     if (!isHeadband) TuckDollEars(true);
+    if (hideWigAccessory) HideWigAccessory(true);
     PositionHeadwear();
     head->isWearingHat = true;
     head->hatOnHead = &self;

@@ -16,6 +16,8 @@
 // wigOffsetWigStand (plus the 0.35 lift) and wigScaleWigStand instead.
 //
 // Choices beyond the game's rules:
+// - A wig with hideWigAccessory hides its decoration when it is put on (the
+//   prop core shows it again at pick-up).
 // - A hat or accessory let go after leaving the head or face it was recorded
 //   for goes back under the props root (not the scene's top), so it falls,
 //   lands and stays with the run like any other prop.
