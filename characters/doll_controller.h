@@ -161,7 +161,8 @@ public:
     void DollHiddenInCD(bool hideDoll);
     void DollInCDOnSceneChange();
     void UpdateDollOccupancyCD();
-    // Trolley pushing (built with the trolley; no behaviour yet).
+    /// The pushing pose on or off: feet, prop mask, doll mask, arm colliders and
+    /// the draw layer seven floors forward or back (characters/doll_trolley.cpp).
     void PushTrolley(bool trolleyBeingPushed);
 
     void onCreate() override;
