@@ -12,6 +12,7 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "props/prop_controller.h"
+#include "props/prop_drink.h"
 
 namespace {
 
@@ -165,23 +166,12 @@ void Prop_Hat::HideWigAccessory(bool hide) {
 void Prop_Hat::onContactBegin(engine::Collider& other) {
     if (!isWig || !other.compareTag("Bottle")) return;
     if (mySortingGroup && mySortingGroup->sortingLayerName == "Selected") return;
-    static const engine::TypeInfo* bottleType = engine::TypeInfo::find("Prop_Bottle");
-    if (!bottleType) return;
-    const engine::FieldInfo* dyeField = bottleType->findField("isHairDye");
-    const engine::FieldInfo* colourField = bottleType->findField("liquidColor");
-    if (!dyeField || dyeField->type.kind != engine::FieldKind::Bool || !colourField ||
-        colourField->type.kind != engine::FieldKind::Color)
-        return;
     // The bottle's component sits on the tagged object or one of its parents.
-    for (engine::GameObject* o = &other.gameObject(); o; o = o->parent())
-        for (const auto& c : o->components()) {
-            if (!c->typeInfo().isA(*bottleType)) continue;
-            if (!*static_cast<bool*>(dyeField->address(*c))) return;
-            if (myAudioSource) myAudioSource->play();
-            if (myParticleSystem) myParticleSystem->play();
-            if (mySpriteRenderer) mySpriteRenderer->color = *static_cast<engine::Color*>(colourField->address(*c));
-            return;
-        }
+    const Prop_Bottle* bottle = other.gameObject().getComponentInParent<Prop_Bottle>();
+    if (!bottle || !bottle->isHairDye) return;
+    if (myAudioSource) myAudioSource->play();
+    if (myParticleSystem) myParticleSystem->play();
+    if (mySpriteRenderer) mySpriteRenderer->color = bottle->liquidColor;
 }
 
 void Prop_Hat::describe(engine::Describe<Prop_Hat>& d) {

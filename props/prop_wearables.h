@@ -26,9 +26,8 @@
 //   yet (one placed on a chair by the scene) lends its own draw group's layer.
 // - TuckDollEars leaves a head alone that wears a different hat, so lifting a
 //   second hat that was refused there does not show the first hat's ears.
-// - A wig is dyed by any bottle component named Prop_Bottle that carries the
-//   fields isHairDye and liquidColor, read by name so that the wig does not
-//   depend on how drinks and toiletries are built.
+// - A wig is dyed by a hair-dye bottle (Prop_Bottle) on the tagged object or
+//   one of its parents.
 #include "characters/env_bed.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"

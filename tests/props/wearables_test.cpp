@@ -211,6 +211,38 @@ TEST_F(Wearables, AHeadOfUnknownSpeciesIsReportedAndTheHatStaysWhereItWasLetGo) 
     EXPECT_THAT(posOf(*hat), Near(engine::Vec3(0, 0, -3), kTol));
 }
 
+TEST_F(Wearables, AHairDyeBottleRecoloursALooseWigButNotAHatOrAHeldWig) {
+    Prop_Controller* wig = addHat("Wig", R"(, "isWig": true)");
+    Prop_Controller* held = addHat("Held", R"(, "isWig": true)");
+    Prop_Controller* hat = addHat("Hat");
+    frames(1);
+    held->OnTouchBegan(); // its draw group is in "Selected"
+    auto bottleAt = [&](const Prop_Controller& p, bool dye) {
+        engine::Vec3 at = posOf(p);
+        one(R"({"name": "Bottle", "tag": "Bottle", "position": [)" + jsonNumber(at.x) + ", " + jsonNumber(at.y) +
+            R"(], "components": [{"type": "Prop_Bottle", "isHairDye": )" + (dye ? "true" : "false") +
+            R"(, "liquidColor": "#3366ff"}, {"type": "Rigidbody2D", "bodyType": "Kinematic"},
+                {"type": "BoxCollider2D", "size": [0.3, 0.3], "isTrigger": true}]})");
+    };
+    const engine::Color blue{0.2f, 0.4f, 1.0f, 1.0f};
+    auto tint = [](const Prop_Controller& p) { return p.gameObject().getComponent<engine::SpriteRenderer>()->color; };
+    auto near = [](engine::Color a, engine::Color b) {
+        return std::abs(a.r - b.r) < 0.01f && std::abs(a.g - b.g) < 0.01f && std::abs(a.b - b.b) < 0.01f;
+    };
+
+    wig->gameObject().setPosition({-4, 0, 0});
+    bottleAt(*wig, false);
+    frames(2);
+    EXPECT_TRUE(near(tint(*wig), engine::Color{})) << "a bottle of juice is no dye";
+    wig->gameObject().setPosition({8, 0, 0});
+    for (Prop_Controller* p : {wig, held, hat})
+        bottleAt(*p, true);
+    frames(2);
+    EXPECT_TRUE(near(tint(*wig), blue));
+    EXPECT_TRUE(near(tint(*held), engine::Color{}));
+    EXPECT_TRUE(near(tint(*hat), engine::Color{}));
+}
+
 struct AccessoryCase {
     const char* kind;
     Species species;
@@ -372,6 +404,16 @@ TEST_F(ShippedWearables, AnOutfitLetGoOnACharacterDressesItAndTheOldOneLandsBesi
             << name << " landed";
     }
     EXPECT_EQ(body.currentOutfitIndex, 2) << "in the overalls";
+
+    // An outfit the registry's lists do not hold is reported and leaves the look alone.
+    auto* costume = prop("outfit_dress")->gameObject().getComponent<Prop_Costume>();
+    auto* sprite = costume->gameObject().getComponent<engine::SpriteRenderer>();
+    const auto look = sprite->sprite;
+    costume->costumeOutfitIndex = 99;
+    engine::Log::clear();
+    costume->OnTouchBegan();
+    EXPECT_TRUE(engine::Log::contains("PERSISTENCE.unfoldedOutfitList has no outfit 99"));
+    EXPECT_EQ(sprite->sprite, look);
 }
 
 } // namespace
