@@ -196,6 +196,25 @@ TEST_F(GeneratorTest, AZeroSpeedIsReportedAndTheFaceComesBackAtOnce) {
     EXPECT_TRUE(active("Buttons/Face1"));
 }
 
+TEST_F(GeneratorTest, TheWashingMachineButtonHidesRunsItsBarAndFinishesTheWashTwentySecondsLater) {
+    go(1, R"({"name": "Wash", "components": [{"type": "TOWN_Purchased_WashingMachine", "speed": 50,
+        "myButton": "/Wash/Face1", "UnclickedButton01": "/Wash/Face1", "RadialTimer01": "/Wash/Timer1",
+        "LoadingBar01": "/Wash/Timer1/Bar"}],
+        "children": [{"name": "Face1", "components": [{"type": "UIImage"}, {"type": "UIButton"}]},
+                     {"name": "Timer1", "active": false, "children": [{"name": "Bar", "components": [{"type": "UIImage"}]}]}]})");
+    engine::UIButton& b = *obj("Wash/Face1")->getComponent<engine::UIButton>();
+    engine::Log::clear();
+    obj("Wash")->getComponent<TOWN_Purchased_WashingMachine>()->TriggerWashingMachine();
+    EXPECT_FALSE(b.interactable);
+    EXPECT_EQ(engine::Log::lines(), (std::vector<std::string>{"A", "B"}));
+    EXPECT_TRUE(active("Wash/Timer1"));
+    seconds(19.8);
+    EXPECT_FALSE(b.interactable);
+    seconds(0.4);
+    EXPECT_TRUE(b.interactable);
+    EXPECT_EQ(engine::Log::lines(), (std::vector<std::string>{"A", "B", "C"}));
+}
+
 // ---- Pets ----
 
 TEST_F(GeneratorTest, PetsComeInListOrderAtTheirOwnMarkersAndStartOverAfterALoad) {
