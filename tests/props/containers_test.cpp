@@ -11,6 +11,7 @@
 #include "state/persist_props.h"
 #include "state/persistence.h"
 #include "tests/props/prop_scene.h"
+#include "tests/support/town_game.h"
 
 #include <string>
 #include <vector>
@@ -388,30 +389,8 @@ namespace {
 // The shipped town, played by fingers: toys into the attic's basket and one
 // back out, bathroom things into the washing machine, the oven door, the tray
 // stack, and a trip to the map and back.
-class ShippedTownContainers : public testing::Test {
+class ShippedTownContainers : public testing_support::TownGame {
 protected:
-    void SetUp() override {
-        engine::Log::setEcho(false);
-        engine::ContentErrors errors;
-        ASSERT_TRUE(game.loadPack("town", errors)) << (errors.empty() ? "" : errors.front().text());
-        ASSERT_TRUE(game.loadSceneNow(0, &errors));
-        ASSERT_TRUE(game.loadSceneNow(1, &errors));
-        run(0.5);
-    }
-    void run(double seconds) { game.runFor(seconds, 1.0 / 60.0); }
-    engine::GameObject& find(const char* path) {
-        engine::GameObject* o = game.find(path);
-        EXPECT_NE(o, nullptr) << path;
-        return *o;
-    }
-    void finger(engine::PointerAction action, engine::Vec2 world) {
-        engine::Input::pushEvent({action, engine::PointerKey::touch(3), engine::Camera::main()->worldToScreen(world)});
-        run(0.05);
-    }
-    void tap(engine::Vec2 at) {
-        finger(engine::PointerAction::Down, at);
-        finger(engine::PointerAction::Up, at);
-    }
     /// Picks what is at `from` and lets it go so that a prop hangs over `over`.
     void dropOver(engine::Vec2 from, engine::Vec2 over) {
         const engine::Vec2 to{over.x, over.y - 1.0f}; // a prop hangs one unit above the finger
@@ -426,7 +405,6 @@ protected:
         auto* box = o.getComponent<engine::BoxCollider2D>();
         return at(o) + box->offset;
     }
-    engine::Game game;
 };
 
 TEST_F(ShippedTownContainers, FingersFillTheBasketAndTheMachineWhichKeepTheirPropsAcrossTheMap) {

@@ -11,6 +11,7 @@
 #include "engine/physics/rigidbody2d.h"
 #include "environment/env_appliances.h"
 #include "tests/props/prop_scene.h"
+#include "tests/support/town_game.h"
 
 
 #include <cmath>
@@ -412,35 +413,7 @@ TEST_F(Handoff, APropThatPassesAStandingCharacterLandsOnTheGroundItIsIn) {
 // The shipped house, played by fingers: the apple into Mum's paw, Mum carried
 // off with it, the banana into the kitchen bin once its lid is open, the
 // toilet paper down the toilet.
-class ShippedHouseHandoffs : public testing::Test {
-protected:
-    void SetUp() override {
-        engine::Log::setEcho(false);
-        engine::ContentErrors errors;
-        ASSERT_TRUE(game.loadPack("town", errors)) << (errors.empty() ? "" : errors.front().text());
-        ASSERT_TRUE(game.loadSceneNow(0, &errors));
-        ASSERT_TRUE(game.loadSceneNow(1, &errors));
-        run(0.5);
-    }
-    void run(double seconds) { game.runFor(seconds, 1.0 / 60.0); }
-    engine::GameObject& find(const char* path) {
-        engine::GameObject* o = game.find(path);
-        EXPECT_NE(o, nullptr) << path;
-        return *o;
-    }
-    void finger(engine::PointerAction action, engine::Vec2 world) {
-        engine::Input::pushEvent({action, engine::PointerKey::touch(7), engine::Camera::main()->worldToScreen(world)});
-        run(0.05);
-    }
-    /// Down at `from`, along to `to` in a few steps, up there.
-    void drag(engine::Vec2 from, engine::Vec2 to) {
-        finger(engine::PointerAction::Down, from);
-        for (int i = 1; i <= 5; ++i) finger(engine::PointerAction::Move, from + (to - from) * (i / 5.0f));
-        finger(engine::PointerAction::Up, to);
-        run(0.3);
-    }
-    engine::Game game;
-};
+class ShippedHouseHandoffs : public testing_support::TownGame {};
 
 TEST_F(ShippedHouseHandoffs, PawBinAndToiletTakeWhatFingersDropOnThem) {
     engine::GameObject& apple = find("PERSIST_PROPS/apple");
