@@ -90,6 +90,8 @@ void Prop_Hat::CheckIfDollShouldWearHat(engine::GameObject* headObject, bool ove
     }
     // One hat per head: a second one falls like any prop.
     if (head->isWearingHat && head->hatOnHead && head->hatOnHead.get() != &self) return;
+    // A wig stand hidden in another level (shrunk to nothing) takes nothing.
+    if (headObject->lossyScale().x == 0.0f || headObject->lossyScale().y == 0.0f) return;
 
     makeKinematic(self);
     takeLayer(self, characterLayer(head->dollSortingGroup, *headObject));

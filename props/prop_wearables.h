@@ -26,6 +26,8 @@
 //   yet (one placed on a chair by the scene) lends its own draw group's layer.
 // - TuckDollEars leaves a head alone that wears a different hat, so lifting a
 //   second hat that was refused there does not show the first hat's ears.
+// - A head drawn at zero size (a wig stand hidden while its level is not
+//   shown) takes no hat: the hat falls like any prop.
 // - A wig is dyed by a hair-dye bottle (Prop_Bottle) on the tagged object or
 //   one of its parents.
 #include "characters/env_bed.h"

@@ -197,6 +197,13 @@ TEST_F(Wearables, AWigStandTakesItsOwnPlacementWhateverItsSpecies) {
     EXPECT_TRUE(hatOf(*wig)->isOnWigStand);
     pick(*wig);
     EXPECT_FALSE(hatOf(*wig)->isOnWigStand);
+    release(*wig);
+
+    // Hidden with its level (shrunk to nothing), the stand takes no wig.
+    stand->gameObject().setLocalScale(engine::Vec3(0.0f));
+    dropOn(*wig, stand->gameObject());
+    EXPECT_EQ(wig->gameObject().parent(), propsParent);
+    EXPECT_FALSE(stand->isWearingHat);
 }
 
 TEST_F(Wearables, AHeadOfUnknownSpeciesIsReportedAndTheHatStaysWhereItWasLetGo) {
