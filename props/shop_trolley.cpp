@@ -92,6 +92,8 @@ void Shop_Trolley::CheckIfTrolleyBeingHeld() {
     if (doll->isPushingTrolley || doll->dollIsSleeping) return;
 
     root->setParent(dollPart, true);
+    // Its own size, not the one that would undo a held character's enlargement.
+    if (const Prop_Controller* prop = root->getComponent<Prop_Controller>()) root->setLocalScale(prop->OriginalScale);
     const bool child = isChild(doll->thisDoll);
     root->setLocalPosition(child ? pushedPositionChild : pushedPositionAdult);
     if (engine::GameObject* bar = HandleBarTransform.get())

@@ -275,6 +275,17 @@ TEST_F(Trolley, LetGoOnACharacterItAttachesWithThatSizesPlaceAndHandleBar) {
     }
 }
 
+TEST_F(Trolley, LetGoOnACharacterAnotherFingerHoldsItKeepsItsSizeOnceTheCharacterIsDown) {
+    Doll_Controller* d = pusher("Held", 0, 5);
+    Shop_Trolley* t = trolley(6, 0);
+    pick(*d); // enlarged while held
+    carryTo(*d, 0, 5);
+    dropTrolley(*t, 0, 4.2f);
+    ASSERT_EQ(rootOf(*t).parent(), &d->gameObject());
+    release(*d);
+    expectNear(rootOf(*t).lossyScale(), {1, 1, 1}, "the trolley's size under a character put down");
+}
+
 TEST_F(Trolley, ACharacterThatHoldsSitsRidesSleepsOrPushesAlreadyTakesNoTrolley) {
     struct Case {
         const char* what;
