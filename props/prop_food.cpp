@@ -2,6 +2,7 @@
 // prop_paper.cpp, drinks and bottles in prop_drink.cpp.
 #include "props/prop_food.h"
 
+#include "characters/doll_arm.h"
 #include "characters/doll_head.h"
 #include "characters/doll_mouth.h"
 #include "engine/core/game.h"
@@ -53,7 +54,18 @@ void Prop_Food::OnTouchEnded() {
     if (Prop_Controller* controller = myPropController.get()) prop = &controller->gameObject();
     else if (engine::GameObject* parent = gameObject().parent()) prop = parent->parent();
     engine::usageEvent("food_eaten", {{"prop", prop ? prop->name() : gameObject().name()}, {"medication", isMedication}});
-    if (prop) prop->setActive(false);
+    if (prop) {
+        // Let go over a paw and the mouth at once: the paw took it first, and is free again.
+        engine::GameObject* holder = prop->parent();
+        if (holder && holder->compareTag("DollArm")) {
+            if (auto* arm = holder->getComponent<Doll_Arm>()) arm->UpdateHoldingStatus(false);
+            if (Prop_Controller* controller = myPropController.get()) {
+                controller->isChildedToDoll = false;
+                if (controller->Props) prop->setParent(controller->Props.get(), true);
+            }
+        }
+        prop->setActive(false);
+    }
     if (!mouthObject) return;
     if (auto* mouth = mouthObject->getComponent<Doll_Mouth>()) {
         if (isMedication) mouth->EatMedication();

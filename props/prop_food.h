@@ -10,7 +10,8 @@
 // - Eaten food: the prop that goes away is the one whose Prop_Controller the
 //   food found among its parents (the food's prop root), wherever on that prop
 //   the food component sits; only when there is none does the object two
-//   levels up go. Food remembers a mouth until the mouth reports it has left,
+//   levels up go; food a paw took in the same release leaves the paw free.
+//   Food remembers a mouth until the mouth reports it has left,
 //   and forgets it once eaten, so a later release does not eat it twice.
 // - Usage events: "food_eaten" (prop name, medication) when a character eats.
 // - Sheets made by a holder are told their holder when made; a sheet that
