@@ -1,5 +1,6 @@
 // Toilet-roll and kitchen-roll holders: counts kept in the registry, one
 // sheet hanging at a time, empty rolls and refills, and the two sheet pools.
+#include "engine/physics/collider.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "environment/env_paper_holders.h"
@@ -217,6 +218,39 @@ TEST_F(PaperHolders, ThePoolLetsItsPreparedSheetsGoLastFirstAndThenStops) {
     EXPECT_EQ(order, "654321");
     EXPECT_EQ(pool->leftInPool, 0);
     EXPECT_EQ(game->find("S1")->getComponent<engine::Rigidbody2D>()->bodyType, engine::BodyType::Dynamic);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ShippedPaperHolders, TheKitchenRollHolderStaysOneAndShowsOnlyInTheHouse) {
+    engine::Log::setEcho(false);
+    engine::Game game;
+    engine::ContentErrors errors;
+    ASSERT_TRUE(game.loadPack("town", errors)) << (errors.empty() ? "" : errors.front().text());
+    ASSERT_TRUE(game.loadSceneNow(0, &errors));
+    ASSERT_TRUE(game.loadSceneNow(1, &errors));
+    game.runFor(0.2, 1.0 / 60.0);
+    ENV_KitchenRollHolder* holder = ENV_KitchenRollHolder::instance.get();
+    ASSERT_NE(holder, nullptr);
+    holder->DispenseSheetOfToiletPaper(); // a count the next visit must keep
+    const int left = holder->sheetsRemaining;
+
+    struct Visit {
+        int level;
+        float scale;
+    };
+    for (const Visit& v : {Visit{2, 0.0f}, Visit{1, 1.0f}, Visit{0, 0.0f}, Visit{1, 1.0f}}) {
+        SCOPED_TRACE(v.level);
+        ASSERT_TRUE(game.loadSceneNow(v.level, &errors));
+        game.runFor(0.1, 1.0 / 60.0);
+        ASSERT_EQ(ENV_KitchenRollHolder::instance.get(), holder) << "the first holder stays the only one";
+        EXPECT_EQ(game.findAll<ENV_KitchenRollHolder>().size(), 1u);
+        EXPECT_FLOAT_EQ(holder->gameObject().localScale().x, v.scale);
+        EXPECT_EQ(holder->myCircleCollider2D->enabled(), v.scale > 0);
+        EXPECT_EQ(holder->sheetsRemaining, left);
+    }
 }
 
 } // namespace
