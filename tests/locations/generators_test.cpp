@@ -188,6 +188,34 @@ TEST_F(GeneratorTest, OnALevelWithoutAnEntryThePressPlaysAndCoolsDownButCreatesN
     EXPECT_EQ(allProps().size(), before + 1);
 }
 
+TEST_F(GeneratorTest, TheLuggageButtonPicksTheBeltByLevelAndNumber) {
+    struct Case {
+        int level, number;
+        float firstX; ///< where the first case lands; -1 for none
+    };
+    const std::string scene =
+        R"({"name": "Ctrl", "components": [{"type": "AIRPORT_LuggageController",
+            "casesList": ["props/box", "props/jar", "props/tin", "props/box", "props/jar", "props/tin", "props/box"],
+            "LuggagePositionsHouse": ["/Ctrl/H0", "/Ctrl/H1", "/Ctrl/H2", "/Ctrl/H3"],
+            "LuggagePositionsShop": ["/Ctrl/S0", "/Ctrl/S1"]}],
+            "children": [)" + markers("H", 4, 0) + ", " + markers("S", 2, 10) + "]}, " +
+        twoSlotButton("AIRPORT_Purchased_Cases", 50);
+    for (const Case& c : {Case{1, 1, 0}, Case{1, 2, 2}, Case{2, 1, 10}, Case{2, 2, 10}, Case{3, 1, -1}}) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + ", number " + std::to_string(c.number));
+        go(c.level, scene);
+        const size_t before = allProps().size();
+        obj("Buttons")->getComponent<AIRPORT_Purchased_Cases>()->ButtonPressed(c.number);
+        EXPECT_EQ(obj("Buttons")->getComponent<AIRPORT_Purchased_Cases>()->buttonNumber, c.number);
+        if (c.firstX < 0) {
+            EXPECT_EQ(allProps().size(), before);
+            continue;
+        }
+        ASSERT_EQ(allProps().size(), before + 2);
+        EXPECT_FLOAT_EQ(allProps()[before]->position().x, c.firstX);
+        EXPECT_FLOAT_EQ(allProps()[before + 1]->position().x, c.firstX + 1);
+    }
+}
+
 TEST_F(GeneratorTest, AZeroSpeedIsReportedAndTheFaceComesBackAtOnce) {
     go(1, petController(3) + ", " + twoSlotButton("TOWN_Purchased_Pet", 0));
     obj("Buttons")->getComponent<TOWN_Purchased_Pet>()->ButtonPressed(1);
