@@ -83,8 +83,16 @@ void XMAS_Oven::ReturnNextDish() {
     }();
     if (dishInside || dishCounter < 0 || dishCounter >= static_cast<int>(DishList.size()) ||
         !DishList[static_cast<std::size_t>(dishCounter)]) {
-        engine::log("Problem inside XMAS_Oven > ReturnNextDish");
-        if (!dishInside) CloseOvenDoor();
+        engine::log("Problem inside XMAS_Oven > ReturnNextDish: '" + gameObject().name() + "' " +
+                    (dishInside ? std::string("still has a dish inside")
+                                : "has no dish template in DishList at " + std::to_string(dishCounter)));
+        if (dishInside) return;
+        // A missing template is passed over, so the next bake tries the next dish.
+        if (dishCounter >= 0 && dishCounter < static_cast<int>(DishList.size()))
+            dishCounter = dishCounter >= kLastDishIndex ? 0 : dishCounter + 1;
+        else
+            dishCounter = 0;
+        CloseOvenDoor();
         return;
     }
     OpenDoor(true);

@@ -19,8 +19,12 @@
 //   (the face is hidden then anyway), so one fill makes one dish or box.
 // - An oven asked for a dish while one is still inside, or with an empty or
 //   short DishList, logs "Problem inside XMAS_Oven > ReturnNextDish" and bakes
-//   nothing (a missing template at the counter's index is skipped too); the
-//   door then closes so the button comes back.
+//   nothing; an unset template at the counter's index is passed over (the
+//   counter moves on), and a counter beyond a short list starts over at 0.
+//   Without a dish inside the door then closes so the button comes back.
+// - The oven marks every dish it bakes as inOven, whatever its template says.
+// - The present button's bar stays full when it finds the tree full (no box is
+//   made), but the button takes presses again: the next one completes at once.
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"

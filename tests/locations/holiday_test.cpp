@@ -219,6 +219,21 @@ TEST_F(HolidayTest, TheOvenBakesADishTakingItOutClosesTheDoorAndTheTenthIsTheFir
     EXPECT_EQ(oven->dishCounter, 1);
 }
 
+TEST_F(HolidayTest, AnOvenWithoutADishToBakeSaysSoAndBringsItsButtonBack) {
+    lookAt({7.5f, -4.5f});
+    XMAS_Oven* oven = find<XMAS_Oven>("Fixtures/HolidayOven");
+    oven->DishList.clear();
+    engine::Log::clear();
+    bake();
+    EXPECT_FALSE(oven->nextDish);
+    EXPECT_FALSE(oven->doorOpen);
+    EXPECT_TRUE(obj("Fixtures/HolidayOven/OvenButton/Face")->activeSelf());
+    const auto& log = engine::Log::lines();
+    EXPECT_NE(std::find(log.begin(), log.end(),
+                        "Problem inside XMAS_Oven > ReturnNextDish: 'HolidayOven' has no dish template in DishList at 0"),
+              log.end());
+}
+
 TEST_F(HolidayTest, ADishLeftInTheOvenIsGoneWhenTheLevelLoadsAgain) {
     lookAt({7.5f, -4.5f});
     XMAS_Dinner_Dish* left = bake();
