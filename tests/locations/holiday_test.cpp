@@ -248,6 +248,30 @@ TEST_F(HolidayTest, ADishLeftInTheOvenIsGoneWhenTheLevelLoadsAgain) {
     EXPECT_EQ(oven->dishCounter, 0);
 }
 
+TEST_F(HolidayTest, ADishTakenOutAndAPlateOfFoodAreWhereTheyWereLeftAfterATrip) {
+    lookAt({7.5f, -4.5f});
+    XMAS_Dinner_Dish* dish = bake();
+    ASSERT_NE(dish, nullptr);
+    drag(at2(&dish->gameObject()) + Vec2{0.0f, 0.15f}, {9.9f, -7.3f});
+    ASSERT_FALSE(dish->inOven);
+    XMAS_Plate* plate = find<XMAS_Plate>("PERSIST_PROPS/festive_plate_02/Top");
+    plate->AddFoodProp(obj("PERSIST_PROPS/stocking_gingerbread"));
+    ASSERT_EQ(plate->slotsFilled, 1);
+    const engine::Vec3 dishAt = dish->gameObject().position();
+
+    ASSERT_TRUE(game->loadSceneNow(1));
+    frames(5);
+    EXPECT_FLOAT_EQ(dish->gameObject().localScale().x, 0.0f) << "hidden on the other level";
+    ASSERT_TRUE(game->loadSceneNow(2));
+    frames(5);
+    EXPECT_TRUE(dish->gameObject().activeInHierarchy());
+    EXPECT_GT(dish->gameObject().localScale().x, 0.0f);
+    EXPECT_NEAR(dish->gameObject().position().x, dishAt.x, 1e-4);
+    EXPECT_NEAR(dish->gameObject().position().y, dishAt.y, 1e-4);
+    EXPECT_EQ(plate->slotsFilled, 1);
+    EXPECT_EQ(obj("PERSIST_PROPS/festive_plate_02/Top/stocking_gingerbread"), plate->firstProp.get());
+}
+
 TEST_F(HolidayTest, PortionsGoOntoAPlateUntilItIsFullAndTheLastPortionEmptiesTheDish) {
     lookAt({-10.0f, -4.0f});
     XMAS_DinnerController* dinner = find<XMAS_DinnerController>("Fixtures/DinnerTable");
