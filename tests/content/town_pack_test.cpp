@@ -221,6 +221,10 @@ TEST_F(TownGame, EverythingHasLandedWhereItStands) {
     std::set<std::string> layers;
     for (auto* p : all) {
         SCOPED_TRACE(p->gameObject().path());
+        if (p->propIsOnLevel != 1) { // another level's: hidden here until that level is visited
+            EXPECT_EQ(p->gameObject().localScale(), engine::Vec3(0.0f));
+            continue;
+        }
         EXPECT_TRUE(p->collidingWithFloor);
         EXPECT_TRUE(kinematic(*p));
         std::string layer = layerOf(*p);

@@ -11,6 +11,12 @@
 namespace prop_tests {
 namespace {
 
+// Loose in the house: active, under the props root, and not a prop of another
+// level (those are hidden here until their level is visited).
+bool inPlay(const Prop_Controller& p) {
+    return p.gameObject().activeInHierarchy() && p.gameObject().parent() == p.Props.get() && p.propIsOnLevel == 1;
+}
+
 TEST(ShippedHouse, EveryPropDroppedWhereItLiesLandsOnAFloor) {
     engine::Log::setEcho(false);
     engine::Game game;
@@ -23,14 +29,14 @@ TEST(ShippedHouse, EveryPropDroppedWhereItLiesLandsOnAFloor) {
     auto props = game.findAll<Prop_Controller>();
     ASSERT_GE(props.size(), 40u);
     for (Prop_Controller* p : props) {
-        if (!p->gameObject().activeInHierarchy() || p->gameObject().parent() != p->Props.get()) continue;
+        if (!inPlay(*p)) continue;
         p->OnTouchBegan();
         p->OnTouchEnded();
     }
     game.runFor(3.0, 1.0 / 60.0);
     size_t checked = 0;
     for (Prop_Controller* p : props) {
-        if (!p->gameObject().activeInHierarchy() || p->gameObject().parent() != p->Props.get()) continue;
+        if (!inPlay(*p)) continue;
         ++checked;
         auto* body = p->gameObject().getComponent<engine::Rigidbody2D>();
         EXPECT_TRUE(body && body->bodyType == engine::BodyType::Kinematic) << p->gameObject().path();
