@@ -13,7 +13,12 @@
 
 namespace {
 
-const engine::Vec3 kPutBackScale{1.0f, 1.0f, 0.0f};
+
+/// The character's own resting size, flat in depth: (1, 1, 0) for the
+/// full-size characters; a smaller character (a baby) keeps its size.
+engine::Vec3 putBackScale(const Doll_Controller& doll) {
+    return {doll.OriginalScale.x, doll.OriginalScale.y, 0.0f};
+}
 
 void setLayer(Doll_Controller& doll, const std::string& layer) {
     if (doll.mySortingGroup && !layer.empty()) doll.mySortingGroup->sortingLayerName = layer;
@@ -101,7 +106,7 @@ void Doll_Persistence::restoreFromDrawer(int level) {
     self.setParent(nullptr, true);
     self.setPosition(lastPosition);
     setLayer(doll, lastSortingLayer);
-    self.setLocalScale(kPutBackScale);
+    self.setLocalScale(putBackScale(doll));
     doll.overCharacterDrawer = false;
     if (doll.OnChair && doll.myBody) doll.myBody->DollHasBeenSeated(true);
     if (level == 2 && doll.OnBed) {
@@ -120,7 +125,7 @@ void Doll_Persistence::restoreFromDrawer(int level) {
 void Doll_Persistence::putBack() {
     Doll_Controller& doll = *MyDoll;
     doll.gameObject().setPosition(lastPosition);
-    doll.gameObject().setLocalScale(kPutBackScale);
+    doll.gameObject().setLocalScale(putBackScale(doll));
     setLayer(doll, lastSortingLayer);
 }
 

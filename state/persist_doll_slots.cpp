@@ -60,7 +60,7 @@ void PERSIST_Doll::OnLevelFinishedLoading() {
         if (ownLevel && !doll->isInCD) {
             self.setParent(nullptr, true);
             self.setPosition(lastPosition);
-            self.setLocalScale(engine::Vec3(1.0f, 1.0f, 0.0f));
+            self.setLocalScale(engine::Vec3(doll->OriginalScale.x, doll->OriginalScale.y, 0.0f));
             doll->overCharacterDrawer = false;
             if (doll->OnChair && doll->myBody) doll->myBody->DollHasBeenSeated(true);
             if (doll->OnBed) {
@@ -81,7 +81,7 @@ void PERSIST_Doll::OnLevelFinishedLoading() {
         }
     } else if (ownLevel) {
         self.setPosition(lastPosition);
-        self.setLocalScale(engine::Vec3(1.0f, 1.0f, 0.0f));
+        self.setLocalScale(engine::Vec3(doll->OriginalScale.x, doll->OriginalScale.y, 0.0f));
     } else if (otherLevel) {
         park();
     }

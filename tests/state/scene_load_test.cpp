@@ -162,6 +162,7 @@ TEST_F(SceneLoad, ACharacterLeftInItsLevelIsParkedElsewhereAndPutBackOnReturn) {
     mum.gameObject().setPosition({-7, 2, -12});
     mum.myDollPersistence->lastPosition = {-7, 2, -12};
     mum.myDollPersistence->lastSortingLayer = "Floor03";
+    mum.OriginalScale = {0.7f, 0.7f, 1.0f}; // a smaller character keeps its size
     load(2);
     EXPECT_TRUE(parked(mum));
     EXPECT_EQ(mum.gameObject().localScale(), engine::Vec3(0.8f, 0.8f, 0.0f));
@@ -170,6 +171,7 @@ TEST_F(SceneLoad, ACharacterLeftInItsLevelIsParkedElsewhereAndPutBackOnReturn) {
     EXPECT_EQ(mum.gameObject().parent(), nullptr);
     EXPECT_EQ(mum.gameObject().position(), engine::Vec3(-7, 2, -12));
     EXPECT_EQ(mum.mySortingGroup->sortingLayerName, "Floor03");
+    EXPECT_EQ(mum.gameObject().localScale(), engine::Vec3(0.7f, 0.7f, 0.0f));
     EXPECT_EQ(PERSIST_DOLLS::instance->lastScene, 2);
     EXPECT_EQ(PERSIST_DOLLS::instance->thisScene, 1);
 }
