@@ -54,6 +54,9 @@ void XMAS_Dinner_Dish::onDisable() { unlisten(sceneLoaded_); }
 
 void XMAS_Dinner_Dish::OnLevelFinishedLoading() {
     if (engine::activeSceneIndex() != 1 && inOven) gameObject().setActive(false);
+    // The prop's own scene-load rules switch its pick collider on again; out of
+    // the oven the dish only serves portions.
+    if (!inOven) enable(InOvenCollider, false);
 }
 
 void XMAS_Dinner_Dish::UncoverDishOnTable() {
@@ -132,7 +135,8 @@ XMAS_Dinner_Dish* XMAS_Dinner_Serving::dish() const {
 void XMAS_Dinner_Serving::OnLevelFinishedLoading() {
     XMAS_Dinner_Dish* d = dish();
     if (d && d->inOven) return;
-    if (engine::BoxCollider2D* c = myBoxCollider2D.get()) {
+    // A collider a plate switched off (a portion under another) stays off.
+    if (engine::BoxCollider2D* c = myBoxCollider2D.get(); c && c->enabled()) {
         c->setEnabled(false);
         c->setEnabled(true);
     }
@@ -261,6 +265,17 @@ void XMAS_Plate::onCreate() {
     engine::Vec3* custom[3] = {&foodPropPosition01, &foodPropPosition02, &foodPropPosition03};
     for (int slot = 1; slot <= slotsFilled; ++slot)
         if (engine::GameObject* prop = slotProp(slot).get()) *custom[slot - 1] = prop->localPosition();
+}
+
+void XMAS_Plate::onEnable() {
+    sceneLoaded_ = listen(*this, [](engine::Component& c) { static_cast<XMAS_Plate&>(c).OnLevelFinishedLoading(); });
+}
+void XMAS_Plate::onDisable() { unlisten(sceneLoaded_); }
+
+void XMAS_Plate::OnLevelFinishedLoading() { coverLowerSlots(); }
+
+void XMAS_Plate::coverLowerSlots() {
+    for (int slot = 1; slot < slotsFilled; ++slot) enableCollider(slotProp(slot).get(), false);
 }
 
 engine::Vec3 XMAS_Plate::slotPosition(int slot) const {

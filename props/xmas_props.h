@@ -15,6 +15,15 @@
 //   travels with the dish).
 // - A plate refuses a prop it already holds, itself and the props it is part
 //   of (a plate on a tray refuses the tray).
+// - After a scene load a portion re-registers its triggers only when its
+//   collider is on: one a plate switched off (under another portion) stays
+//   off, so a lower portion cannot be lifted out from under the top one.
+// - After a scene load a plate switches the colliders of its lower props off
+//   again (each prop's own scene-load rules switch its collider on), so the
+//   top prop stays the only one a finger can lift.
+// - A dish out of the oven keeps its InOvenCollider off after a scene load
+//   (the prop's scene-load rules switch its pick collider on), so a finger on
+//   it still takes a portion instead of lifting the whole dish.
 // - Plate slots the scene data fills (slotsFilled with the slot props) are
 //   taken as they are; slotsFilled is kept within 0 to 3.
 #include "engine/core/component.h"
@@ -150,8 +159,18 @@ public:
     /// The prop in slot 1 to 3.
     engine::Ref<engine::GameObject>& slotProp(int slot);
 
+    /// After a scene load: only the top prop keeps its collider (the props'
+    /// own scene-load rules switch theirs on).
+    void OnLevelFinishedLoading();
+
     void onCreate() override;
+    void onEnable() override;
+    void onDisable() override;
     static void describe(engine::Describe<XMAS_Plate>& d);
+
+private:
+    void coverLowerSlots();
+    engine::Event::Id sceneLoaded_ = 0;
 };
 
 /// On a prop lying hidden in a stocking (kind flag isInStocking).

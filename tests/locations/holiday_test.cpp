@@ -287,6 +287,7 @@ TEST_F(HolidayTest, PortionsGoOntoAPlateUntilItIsFullAndTheLastPortionEmptiesThe
 
     XMAS_Plate* plate = find<XMAS_Plate>("PERSIST_PROPS/festive_plate_01/Top");
     const Vec2 portionAt = at2(&dish->gameObject()) + Vec2{0.0f, 0.2f};
+    const engine::Vec3 dishAt = dish->gameObject().position();
     // The finger lets go 1 below the plate, so the portion it carries is over it.
     const Vec2 overPlate = at2(&plate->gameObject()) + Vec2{0.0f, -0.9f};
     const engine::Asset<engine::Sprite> sprites[] = {dish->portions03, dish->portions02, dish->portions01};
@@ -305,11 +306,34 @@ TEST_F(HolidayTest, PortionsGoOntoAPlateUntilItIsFullAndTheLastPortionEmptiesThe
         if (i > 0) EXPECT_FALSE(taken[i - 1]->getComponent<engine::Collider>()->enabled()) << "covered by the next";
     }
     EXPECT_TRUE(plate->plateIsFull);
+    // A trip away and back: the lower portions stay covered.
+    ASSERT_TRUE(game->loadSceneNow(1));
+    frames(3);
+    ASSERT_TRUE(game->loadSceneNow(2));
+    frames(30);
+    {
+        // The level starts at its entry; put the camera back over the kitchen.
+        GameObject& camera = engine::Camera::main()->gameObject();
+        const engine::Vec3 c = camera.position();
+        camera.setPosition({-10.0f, c.y, c.z});
+        frames(2);
+    }
+    EXPECT_TRUE(dish->gameObject().activeInHierarchy());
+    EXPECT_FALSE(dish->InOvenCollider->enabled());
+    ASSERT_TRUE(dish->gameObject().getComponentInChildren<XMAS_Dinner_Serving>());
+    EXPECT_TRUE(dish->gameObject().getComponentInChildren<XMAS_Dinner_Serving>()->myBoxCollider2D->enabled());
+    ASSERT_NEAR(engine::Camera::main()->worldToScreen(portionAt).x, 640.0f, 500.0f) << "the table is in view";
+    EXPECT_NEAR(dish->gameObject().position().y, dishAt.y, 1e-4) << "the dish stays where it stood";
+    EXPECT_FALSE(taken[0]->getComponent<engine::Collider>()->enabled());
+    EXPECT_FALSE(taken[1]->getComponent<engine::Collider>()->enabled());
+    EXPECT_TRUE(taken[2]->getComponent<engine::Collider>()->enabled());
 
     // The fourth and last: nothing waits on the dish after it, the dish goes, the full plate refuses it.
     XMAS_Dinner_Serving* last = dish->gameObject().getComponentInChildren<XMAS_Dinner_Serving>();
     ASSERT_NE(last, nullptr);
-    drag(portionAt, overPlate);
+    // The portion waiting on the dish is taken where it lies now.
+    const Vec2 lastAt = Vec2(last->gameObject().position());
+    drag(lastAt, overPlate);
     EXPECT_EQ(dish->numberOfServings, 0);
     EXPECT_TRUE(dish->dishIsEmpty);
     EXPECT_FALSE(dish->gameObject().activeSelf());
