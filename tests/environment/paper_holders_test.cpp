@@ -9,6 +9,7 @@
 #include "state/persist_props.h"
 #include "state/persistence.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/town_game.h"
 
 #include <cmath>
 #include <string>
@@ -224,14 +225,10 @@ TEST_F(PaperHolders, ThePoolLetsItsPreparedSheetsGoLastFirstAndThenStops) {
 
 namespace {
 
-TEST(ShippedPaperHolders, TheKitchenRollHolderStaysOneAndShowsOnlyInTheHouse) {
-    engine::Log::setEcho(false);
-    engine::Game game;
+class ShippedPaperHolders : public testing_support::TownGame {};
+
+TEST_F(ShippedPaperHolders, TheKitchenRollHolderStaysOneAndShowsOnlyInTheHouse) {
     engine::ContentErrors errors;
-    ASSERT_TRUE(game.loadPack("town", errors)) << (errors.empty() ? "" : errors.front().text());
-    ASSERT_TRUE(game.loadSceneNow(0, &errors));
-    ASSERT_TRUE(game.loadSceneNow(1, &errors));
-    game.runFor(0.2, 1.0 / 60.0);
     ENV_KitchenRollHolder* holder = ENV_KitchenRollHolder::instance.get();
     ASSERT_NE(holder, nullptr);
     holder->DispenseSheetOfToiletPaper(); // a count the next visit must keep

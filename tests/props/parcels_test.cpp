@@ -12,6 +12,7 @@
 #include "state/persist_props.h"
 #include "state/persistence.h"
 #include "tests/props/prop_scene.h"
+#include "tests/support/town_game.h"
 
 #include <algorithm>
 #include <set>
@@ -344,14 +345,9 @@ TEST_F(Parcels, AGrowingPlantGrowsThreeStepsThenStartsBare) {
 namespace {
 
 // The town's delivered pizza: collected, opened into the open box, and served slice by slice.
-TEST(ShippedParcels, TheTownPizzaBoxOpensIntoSixSlicesAndGoesWithTheLast) {
-    engine::Log::setEcho(false);
-    engine::Game game;
-    engine::ContentErrors errors;
-    ASSERT_TRUE(game.loadPack("town", errors)) << (errors.empty() ? "" : errors.front().text());
-    ASSERT_TRUE(game.loadSceneNow(0, &errors));
-    ASSERT_TRUE(game.loadSceneNow(1, &errors));
-    game.runFor(0.2, 1.0 / 60.0);
+class ShippedParcels : public testing_support::TownGame {};
+
+TEST_F(ShippedParcels, TheTownPizzaBoxOpensIntoSixSlicesAndGoesWithTheLast) {
 
     const engine::Template* tpl = game.pack().findTemplate("props/pizza_box");
     ASSERT_NE(tpl, nullptr);

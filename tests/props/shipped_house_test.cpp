@@ -5,6 +5,7 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "props/prop_controller.h"
+#include "tests/support/town_game.h"
 
 #include <gtest/gtest.h>
 
@@ -17,14 +18,9 @@ bool inPlay(const Prop_Controller& p) {
     return p.gameObject().activeInHierarchy() && p.gameObject().parent() == p.Props.get() && p.propIsOnLevel == 1;
 }
 
-TEST(ShippedHouse, EveryPropDroppedWhereItLiesLandsOnAFloor) {
-    engine::Log::setEcho(false);
-    engine::Game game;
-    engine::ContentErrors errors;
-    ASSERT_TRUE(game.loadPack("town", errors)) << (errors.empty() ? "" : errors.front().text());
-    ASSERT_TRUE(game.loadSceneNow(0, &errors));
-    ASSERT_TRUE(game.loadSceneNow(1, &errors));
-    game.runFor(0.5, 1.0 / 60.0);
+class ShippedHouse : public testing_support::TownGame {};
+
+TEST_F(ShippedHouse, EveryPropDroppedWhereItLiesLandsOnAFloor) {
 
     auto props = game.findAll<Prop_Controller>();
     ASSERT_GE(props.size(), 40u);
