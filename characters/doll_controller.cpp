@@ -374,13 +374,15 @@ void Doll_Controller::onContactStay(engine::Collider& other) {
 void Doll_Controller::onContactEnd(engine::Collider& other) {
     engine::GameObject& o = other.gameObject();
     if (o.getComponent<ENV_FloorMask>()) isOverFloorMask = false;
-    if (o.compareTag("Chair")) {
+    // Only leaving the recorded chair or bed counts: sliding from one chair
+    // onto the next must not forget the one the character is over now.
+    if (o.compareTag("Chair") && (!ChairTransform || ChairTransform.get() == &o)) {
         OnChair = false;
         inCar = false;
         carSeatNumber = 0;
     }
     if (o.compareTag("Bed")) {
-        OnBed = false;
+        if (!BedTransform || BedTransform.get() == &o) OnBed = false;
     } else if (o.compareTag("CharacterDrawer")) {
         if (gameObject().activeInHierarchy()) {
             overCharacterDrawer = false;

@@ -46,6 +46,21 @@ TEST_F(Contacts, ChairsAndCarSeatsAreRecordedAndForgotten) {
     EXPECT_FALSE(doll->inCar) << "a plain chair is no car";
 }
 
+// Two chairs side by side that the character overlaps at once: leaving the
+// first while over the second keeps it on the second.
+TEST_F(Contacts, LeavingOneChairWhileOverTheNextKeepsTheNext) {
+    addTrigger("Left", "Chair", 0, 0, 1.2f, 1);
+    engine::GameObject* right = addTrigger("Right", "Chair", 1, 0, 1.2f, 1);
+    Doll_Controller* doll = addDoll("Cat", -5, 0);
+    pick(*doll);
+    hover(*doll, 0, 0);
+    hover(*doll, 0.5f, 0); // over both; the right one was met last
+    EXPECT_EQ(doll->ChairTransform.get(), right);
+    hover(*doll, 1.6f, 0); // off the left one only
+    EXPECT_TRUE(doll->OnChair);
+    EXPECT_EQ(doll->ChairTransform.get(), right);
+}
+
 TEST_F(Contacts, BedsAreRecordedAndForgotten) {
     engine::GameObject* bed = addTrigger("Bed", "Bed", 0, 0, 2, 1);
     Doll_Controller* doll = addDoll("Cat", 6, 0);
