@@ -6,5 +6,3 @@ void HALLOWEEN_Candy::OnSelect() {}
 void HALLOWEEN_Candy::describe(engine::Describe<HALLOWEEN_Candy>& d) { d.op("OnSelect", &HALLOWEEN_Candy::OnSelect); }
 void HALLOWEEN_Potion::OnSelect() {}
 void HALLOWEEN_Potion::describe(engine::Describe<HALLOWEEN_Potion>& d) { d.op("OnSelect", &HALLOWEEN_Potion::OnSelect); }
-void FARM_Animal_Face::Sleep(bool) {}
-void FARM_Animal_Face::describe(engine::Describe<FARM_Animal_Face>& d) { d.op("Sleep", &FARM_Animal_Face::Sleep); }

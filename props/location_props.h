@@ -25,11 +25,3 @@ public:
     void OnSelect();
     static void describe(engine::Describe<HALLOWEEN_Potion>& d);
 };
-
-/// A farm animal's face, which can sleep.
-class FARM_Animal_Face : public engine::Component {
-    DH_COMPONENT(FARM_Animal_Face, engine::Component)
-public:
-    void Sleep(bool state);
-    static void describe(engine::Describe<FARM_Animal_Face>& d);
-};

@@ -11,6 +11,7 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "input/character_drawer.h"
+#include "props/farm_animal_face.h"
 #include "props/location_props.h"
 #include "props/prop_containers.h"
 #include "props/prop_draw_order.h"

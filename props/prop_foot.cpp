@@ -32,8 +32,10 @@ void Prop_Foot::meetFloor(engine::Collider& other) {
     prop->FloorLayer = level;
     prop->FloorCollisionEnum = x;
     prop->floorVector = floorColliderVector;
-    prop->SetFloorLayer(x);
+    // Before the landing, which closes a barn animal's eyes only once it is marked asleep:
+    // the first time one is put on the straw counts too.
     if (prop->isFarmAnimal && floor.compareTag("SleepArea")) prop->farmAnimalIsSleeping = true;
+    prop->SetFloorLayer(x);
 }
 
 void Prop_Foot::onContactEnd(engine::Collider& other) {

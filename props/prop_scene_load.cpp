@@ -12,6 +12,7 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "input/camera_controller.h"
+#include "props/farm_animal_face.h"
 #include "props/hospital_tray.h"
 #include "props/location_props.h"
 #include "props/prop_controller.h"
