@@ -97,7 +97,7 @@ void Prop_DeliveryBox::onCreate() { findOwnSprite(*this); }
 void Prop_DeliveryBox::OnSelect() {
     if (opened_) return;
     if (!isCollected) {
-        collect(*this, frontDoorAnimator.get(), "DeliveryBox");
+        collect(*this, frontDoorAnimator ? frontDoorAnimator.get() : registryDoorAnimator(), "DeliveryBox");
         return;
     }
     isCollected = false;

@@ -11,6 +11,8 @@
 // Choices beyond the game's rules:
 // - A parcel with no `propsParent` in its scene data (a copy of a template,
 //   which cannot name scene objects) takes PERSISTENCE.PropsParent.
+// - Likewise a delivery box with no `frontDoorAnimator` (the school door's
+//   copy) tells the door the registry publishes, so the delivery person goes.
 // - Every prop a parcel creates records the active level as its level, so it
 //   is shown in that level and hidden in the others, like any dropped prop.
 // - A parcel is listed in allProps only once, however often it is collected.
