@@ -11,8 +11,10 @@
 #include "environment/env_lights.h"
 #include "environment/env_paper_holders.h"
 #include "environment/env_water_cooler.h"
-#include "input/pending_tap_handlers.h"
+#include "locations/hotel_atm.h"
+#include "locations/xmas_holiday.h"
 #include "props/location_props.h"
+#include "props/prop_gifts.h"
 #include "state/ui_scene_change.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "locations/outfit_dispensers.h"
 #include "locations/party_controllers.h"
 #include "locations/pet_generators.h"
+#include "locations/tower_restaurant.h"
 #include "state/fsm.h"
 
 #include <algorithm>
@@ -213,6 +214,17 @@ void AIRPORT_Purchased_Cases::ButtonPressed(int button) {
 void AIRPORT_Purchased_Cases::describe(engine::Describe<AIRPORT_Purchased_Cases>& d) {
     d.field("myController", &AIRPORT_Purchased_Cases::myController);
     d.op("ButtonPressed", &AIRPORT_Purchased_Cases::ButtonPressed);
+}
+
+void AIRPORT_Purchased_CoffeeMachine::ButtonPressed() {
+    press(1, [&] {
+        const int level = engine::activeSceneIndex();
+        if (myController && (level == 2 || level == 3)) myController->ServeCoffees();
+    });
+}
+void AIRPORT_Purchased_CoffeeMachine::describe(engine::Describe<AIRPORT_Purchased_CoffeeMachine>& d) {
+    d.field("myController", &AIRPORT_Purchased_CoffeeMachine::myController);
+    d.op("ButtonPressed", &AIRPORT_Purchased_CoffeeMachine::ButtonPressed);
 }
 
 void AIRPORT_Purchased_Costume::ButtonPressed() {

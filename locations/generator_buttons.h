@@ -1,7 +1,7 @@
 #pragma once
 // Generator buttons with a cooldown: on-screen buttons over a level whose
 // press makes a location controller create new content (a baby, a pet,
-// costumes, food, bags, cases, tickets, snacks), then hide the pressed
+// costumes, food, bags, cases, tickets, snacks, coffees), then hide the pressed
 // button's face behind a radial loading bar that fills over 100 / `speed`
 // seconds; the face comes back when the bar is full. Twenty seconds after a
 // press the pressed slot's button is made interactable again, whatever the
@@ -46,6 +46,7 @@ class AIRPORT_LuggageController;
 class AIRPORT_CostumeController;
 class AIRPORT_TicketController;
 class SCHOOL_VendingMachineController;
+class TOWER_CoffeeShopController;
 class HALLOWEEN_CostumeController;
 class ENV_Door;
 
@@ -187,6 +188,14 @@ class AIRPORT_Purchased_Cases : public TwoSlotCooldownButton {
     engine::Ref<AIRPORT_LuggageController> myController;
     void ButtonPressed(int button);
     static void describe(engine::Describe<AIRPORT_Purchased_Cases>& d);
+};
+
+class AIRPORT_Purchased_CoffeeMachine : public CooldownButton {
+    DH_COMPONENT(AIRPORT_Purchased_CoffeeMachine, CooldownButton)
+  public:
+    engine::Ref<TOWER_CoffeeShopController> myController;
+    void ButtonPressed(); ///< levels 2 and 3: ServeCoffees
+    static void describe(engine::Describe<AIRPORT_Purchased_CoffeeMachine>& d);
 };
 
 class AIRPORT_Purchased_Costume : public CooldownButton {

@@ -16,9 +16,11 @@
 #include "environment/env_paper_holders.h"
 #include "environment/env_water_cooler.h"
 #include "input/fixed_tapable.h"
-#include "input/pending_tap_handlers.h"
 #include "input/tap_controller.h"
+#include "locations/hotel_atm.h"
+#include "locations/xmas_holiday.h"
 #include "props/location_props.h"
+#include "props/prop_gifts.h"
 #include "state/ui_scene_change.h"
 #include "tests/support/game_fixture.h"
 
