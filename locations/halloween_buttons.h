@@ -1,7 +1,9 @@
 #pragma once
 // The haunted house's paid buttons: the dinner and laser buttons are
 // cooldown buttons of one slot (see generator_buttons.h); the cauldron button
-// hides when pressed and comes back only once its potion is taken.
+// hides when pressed and comes back only once its potion is taken. A press
+// whose brew made no potion (bad content, logged by the cauldron) leaves the
+// cauldron button shown, so the cauldron cannot wait for good.
 #include "locations/generator_buttons.h"
 
 class HALLOWEEN_DinnerController;
