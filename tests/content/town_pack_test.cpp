@@ -51,7 +51,7 @@ TEST(TownPack, EverySceneAndTemplateLoadsWithoutProblems) {
     engine::ContentErrors errors;
     auto pack = engine::Pack::load("town", errors);
     ASSERT_TRUE(pack) << joined(errors);
-    EXPECT_EQ(pack->sceneCount(), 3) << "the map, the family house and the fixtures house";
+    EXPECT_EQ(pack->sceneCount(), 5) << "the map, the family house, the fixtures house, the haunted house and the high street";
     for (int i = 0; i < pack->sceneCount(); ++i) {
         auto objects = pack->buildScene(i, errors);
         EXPECT_FALSE(objects.empty()) << "scene " << i;
