@@ -1,5 +1,4 @@
-// The Halloween candy and potion; the farm face is built with the farm, until
-// then its call changes nothing. The holiday pieces are in xmas_props.cpp.
+// The Halloween candy and potion. The holiday pieces are in xmas_props.cpp.
 #include "props/location_props.h"
 
 #include "engine/audio/audio_source.h"

@@ -1,8 +1,7 @@
 #pragma once
-// Holiday, Halloween and farm pieces a prop calls at pick-up, release and
-// landing. The holiday pieces are built in props/xmas_props.h, the Halloween
-// candy and potion here; the farm face is declared with only its call, and
-// its behaviour comes with the farm: until then the call changes nothing.
+// Holiday and Halloween pieces a prop calls at pick-up and release. The
+// holiday pieces are built in props/xmas_props.h, the Halloween candy and
+// potion here; the farm animals' sleeping face is in props/farm_animal_face.h.
 #include "engine/core/component.h"
 #include "props/xmas_props.h"
 
