@@ -9,7 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_sounds import bell, level, mix, noise, silence, tone, write_wav  # noqa: E402
+from make_sounds import bell, mix, noise, silence, tone, write_sounds  # noqa: E402
 
 
 def door_open():
@@ -65,14 +65,5 @@ SOUNDS = [
 ]
 
 
-def main():
-    out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
-        os.path.dirname(os.path.abspath(__file__)), "..", "content", "town", "sounds", "doors")
-    os.makedirs(out_dir, exist_ok=True)
-    for name, make in SOUNDS:
-        write_wav(os.path.join(out_dir, name), level(make()))
-        print("wrote", os.path.join(out_dir, name))
-
-
 if __name__ == "__main__":
-    main()
+    write_sounds(SOUNDS, "doors")

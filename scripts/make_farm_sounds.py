@@ -10,7 +10,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_sounds import bell, level, mix, noise, tone, write_wav  # noqa: E402
+from make_sounds import bell, mix, noise, tone, write_sounds  # noqa: E402
 
 VOICE = ((1, 1.0), (2, 0.45), (3, 0.25), (4, 0.1))
 
@@ -62,13 +62,5 @@ SOUNDS = [
 ]
 
 
-def main():
-    out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
-        os.path.dirname(os.path.abspath(__file__)), "..", "content", "town", "sounds", "farm")
-    os.makedirs(out_dir, exist_ok=True)
-    for name, make in SOUNDS:
-        write_wav(os.path.join(out_dir, name), level(make()))
-
-
 if __name__ == "__main__":
-    main()
+    write_sounds(SOUNDS, "farm")

@@ -11,7 +11,7 @@ import random
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_sounds import bell, level, mix, noise, tone, write_wav  # noqa: E402
+from make_sounds import bell, mix, noise, tone, write_sounds  # noqa: E402
 
 
 def doorbell():
@@ -77,14 +77,5 @@ SOUNDS = [
 ]
 
 
-def main():
-    out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
-        os.path.dirname(os.path.abspath(__file__)), "..", "content", "town", "sounds", "halloween")
-    os.makedirs(out_dir, exist_ok=True)
-    for name, make in SOUNDS:
-        write_wav(os.path.join(out_dir, name), level(make()))
-        print("wrote", os.path.join(out_dir, name))
-
-
 if __name__ == "__main__":
-    main()
+    write_sounds(SOUNDS, "halloween")

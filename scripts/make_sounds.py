@@ -285,15 +285,18 @@ SOUNDS = [
 ]
 
 
-def main():
+def write_sounds(sounds, folder=""):
+    """Levels and writes every sound of a list into content/town/sounds/<folder>, or into the folder
+    given on the command line. An entry is (file, synthesiser) or (file, synthesiser, loops, trim)."""
     here = os.path.dirname(os.path.abspath(__file__))
-    out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "content", "town", "sounds")
+    out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "content", "town", "sounds", folder)
     os.makedirs(out_dir, exist_ok=True)
-    for name, make, loop, trim in SOUNDS:
+    for name, make, *rest in sounds:
+        loop, trim = rest if rest else (False, 1.0)
         samples = level(make(), trim)
         write_wav(os.path.join(out_dir, name), samples, loop)
         print("%-20s %5.2f s" % (name, len(samples) / RATE))
 
 
 if __name__ == "__main__":
-    main()
+    write_sounds(SOUNDS)
