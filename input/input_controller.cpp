@@ -114,7 +114,7 @@ void Input_Controller::began(const engine::Touch& touch, int finger) {
 
     if (layer == LayerDoll) {
         Doll_Controller* doll = dollOf(finger, *hit);
-        yScreenMin = doll && doll->isPushingTrolley ? -4.5f : -6.5f;
+        yScreenMin = doll && doll->isPushingTrolley ? kLowestPusherY : kLowestHeldY;
         if (doll) doll->OnTouchBegan();
         TouchOffset[finger] = world - hit->position();
     } else if (layer == LayerProp) {
@@ -137,9 +137,9 @@ void Input_Controller::dragged(const engine::Touch& touch, int finger) {
         float x = std::clamp(p.x, xScreenMin, xScreenMax);
         if (layer == LayerDoll) {
             Doll_Controller* doll = dollOf(finger, *held);
-            yScreenMin = doll && doll->isPushingTrolley ? -4.5f : -6.5f;
+            yScreenMin = doll && doll->isPushingTrolley ? kLowestPusherY : kLowestHeldY;
         } else {
-            yScreenMin = -6.5f;
+            yScreenMin = kLowestHeldY;
         }
         float lower = drawerOpen ? yScreenMin - kDrawerDrop : yScreenMin;
         // Not std::clamp: a content author may set yScreenMax below the lower bound,
@@ -163,7 +163,17 @@ void Input_Controller::ended(int finger, bool cancelled) {
     if (!held) return;
     switch (held->layer()) {
     case LayerDoll:
-        if (Doll_Controller* doll = dollOf(finger, *held)) doll->OnTouchEnded();
+        if (Doll_Controller* doll = dollOf(finger, *held)) {
+            // The open drawer lowers the bound only so a character can reach it. One let go
+            // below the shut-drawer bound but not over the drawer would have its feet under
+            // every floor (a trolley pusher's stand 2.6 below it) and fall out of the house:
+            // it drops from that bound instead.
+            const float lowest = doll->isPushingTrolley ? kLowestPusherY : kLowestHeldY;
+            const engine::Vec3 at = held->position();
+            if (drawerOpen && !doll->overCharacterDrawer && at.y < lowest)
+                held->setPosition(engine::Vec3(at.x, lowest, at.z));
+            doll->OnTouchEnded();
+        }
         break;
     case LayerProp:
         if (Prop_Controller* prop = propOf(finger, *held)) prop->OnTouchEnded();

@@ -18,6 +18,10 @@
 // listed after it until the next frame; lifts among them are still handled,
 // since a lifted finger has no next frame and its object would stay held.
 //
+// A character let go below the shut-drawer bound while the drawer is open,
+// but not over the drawer, drops from that bound: its feet would otherwise be
+// under every floor.
+//
 // A touch the platform cancels (a system gesture, the window losing focus)
 // lets go of its character or prop as a lift would, so nothing is left
 // hanging in its held state; a fixture is not tapped by it.
@@ -46,6 +50,9 @@ public:
     static constexpr float kCameraZ = -100.0f;
     /// How far an open character drawer lowers the camera and the bottom bound of held objects.
     static constexpr float kDrawerDrop = 5.2f;
+    /// The bottom bound of held objects while the drawer is shut, and of a character pushing a trolley.
+    static constexpr float kLowestHeldY = -6.5f;
+    static constexpr float kLowestPusherY = -4.5f;
 
     /// The object each finger holds, by finger id; unset when it holds nothing.
     std::array<engine::Ref<engine::GameObject>, kFingers> bindings;

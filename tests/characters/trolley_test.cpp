@@ -12,6 +12,7 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/display/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "input/camera_controller.h"
 #include "props/prop_containers.h"
 #include "props/prop_controller.h"
 #include "props/shop_trolley.h"
@@ -498,6 +499,28 @@ TEST_F(TownTrolley, AFingerPutsTheTrolleyOnAKittenThatPushesItAboutUntilATripToT
     EXPECT_NEAR(root.position().y, -6.4f, 0.01f);
     EXPECT_NEAR(ginger.gameObject().position().y, -6.4f + 0.9f, 0.01f) << "back on her feet, not in the air";
     EXPECT_GT(root.localScale().x, 0.5f) << "shown in its level";
+}
+
+TEST_F(TownTrolley, APusherLetGoLowWithTheDrawerOpenButNotOverItStillLandsOnTheFloor) {
+    engine::GameObject& root = *game->find("PERSIST_PROPS/shopping_trolley");
+    Doll_Controller& ginger = standOnGround("Ginger", 1.8f);
+    const Vec3 at = root.position();
+    drag({at.x, at.y + 1.0f}, {1.8f, -6.3f});
+    run(0.3);
+    ASSERT_TRUE(ginger.isPushingTrolley);
+
+    // With the drawer open a held character may go lower, so that it can reach the
+    // drawer; a quick finger lets her go just above it, her feet under the garden.
+    Camera_Controller::instance->OpenCharacterDrawer();
+    run(1.0);
+    const Vec3 g = ginger.gameObject().position();
+    drag({g.x, g.y + 0.2f}, {-13.2f, -5.3f});
+    ASSERT_FALSE(ginger.overCharacterDrawer);
+    run(2.0);
+    EXPECT_TRUE(ginger.collidingWithFloor);
+    EXPECT_EQ(ginger.FloorLayer, 8) << "on the left garden";
+    EXPECT_NEAR(ginger.gameObject().position().y, -6.4f + 2.6f, 0.01f) << "standing at the trolley's height";
+    EXPECT_EQ(root.parent(), &ginger.gameObject());
 }
 
 } // namespace
