@@ -42,7 +42,6 @@ class FarmTest : public testing_support::TownGame {
         camera.setPosition({side < 0 ? -7.4f : 7.4f, c.y, c.z});
         run(0.1);
     }
-    Vec2 at(const char* path) { return Vec2(find(path).position()); }
     Prop_Controller& prop(const char* name) {
         return *find((std::string("PERSIST_PROPS/") + name).c_str()).getComponent<Prop_Controller>();
     }

@@ -9,8 +9,6 @@
 #include "engine/core/game.h"
 #include "engine/core/log.h"
 #include "engine/display/camera.h"
-#include "engine/display/display.h"
-#include "engine/input/input.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody2d.h"
@@ -26,6 +24,7 @@
 #include "state/persist_props.h"
 #include "state/persistence.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/town_game.h"
 
 #include <gtest/gtest.h>
 
@@ -41,75 +40,16 @@ using engine::Vec2;
 
 constexpr float kFloor = -6.4f; // the ground floor and the gardens
 
-class HalloweenTest : public testing_support::GameTest {
+class HalloweenTest : public testing_support::TownGame {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        engine::Display::setResolution({1280, 720});
-        game = std::make_unique<engine::Game>();
-        engine::ContentErrors errors;
-        ASSERT_TRUE(game->loadPack("town", errors)) << (errors.empty() ? "" : errors.front().text());
-        ASSERT_TRUE(game->loadSceneNow(0, &errors));
-        ASSERT_TRUE(game->loadSceneNow(3, &errors));
-        frames(30);
-    }
-    void TearDown() override {
-        GameTest::TearDown();
-        engine::Display::setResolution(engine::Display::defaultResolution);
-    }
+    int startLevel() const override { return 3; }
+    /// What a finger lets go of is looked at where it has landed, a second later.
+    double dragSettle() const override { return 1.0; }
 
-    template <class T> T* find(const std::string& path) const {
-        GameObject* o = game->find(path);
-        EXPECT_NE(o, nullptr) << path;
-        return o ? o->getComponent<T>() : nullptr;
-    }
-    GameObject* obj(const std::string& path) const { return game->find(path); }
-    void seconds(double s) { frames(static_cast<int>(s * 60 + 0.5)); }
-
-    Vec2 screen(Vec2 world) const { return engine::Camera::main()->worldToScreen(world); }
-    /// A finger on the background drags the camera so `world` comes to the middle of the screen.
-    void lookAt(Vec2 world) {
-        const Vec2 from = screen(world);
-        const Vec2 to{640.0f, 360.0f};
-        engine::Input::pushEvent({engine::PointerAction::Down, engine::PointerKey::touch(5), to});
-        frames(1);
-        for (int i = 1; i <= 20; ++i) {
-            engine::Input::pushEvent(
-                {engine::PointerAction::Move, engine::PointerKey::touch(5), to + (to - from) * (float(i) / 20.0f)});
-            frames(1);
-        }
-        engine::Input::pushEvent({engine::PointerAction::Up, engine::PointerKey::touch(5), to + (to - from)});
-        frames(40);
-    }
-    void fingerDown(Vec2 world) {
-        engine::Input::pushEvent({engine::PointerAction::Down, engine::PointerKey::touch(1), screen(world)});
-        frames(2);
-    }
-    void fingerUp(Vec2 world) {
-        engine::Input::pushEvent({engine::PointerAction::Up, engine::PointerKey::touch(1), screen(world)});
-        frames(2);
-    }
-    /// A finger picks what lies at `from` and lets go at `to` (the prop hangs above the finger).
-    void drag(Vec2 from, Vec2 to, int settleFrames = 60) {
-        fingerDown(from);
-        for (int i = 1; i <= 20; ++i) {
-            const Vec2 w = from + (to - from) * (float(i) / 20.0f);
-            engine::Input::pushEvent({engine::PointerAction::Move, engine::PointerKey::touch(1), screen(w)});
-            frames(1);
-        }
-        frames(3);
-        fingerUp(to);
-        frames(settleFrames);
-    }
     bool press(const std::string& path) {
         engine::UIButton* b = engine::UI::findButton(path);
         EXPECT_NE(b, nullptr) << path;
         return b && b->press();
-    }
-    static Vec2 at2(const GameObject* o) { return Vec2(o->position()); }
-    bool listed(const GameObject* o) const {
-        const auto& all = PERSIST_PROPS::instance->allProps;
-        return std::any_of(all.begin(), all.end(), [o](const engine::Ref<GameObject>& p) { return p.get() == o; });
     }
     static bool playing(const GameObject* o) {
         const auto* p = o ? o->getComponent<engine::ParticleSystem>() : nullptr;
@@ -120,7 +60,7 @@ protected:
     GameObject* ringForABag() {
         lookAt({14.3f, -4.0f});
         EXPECT_TRUE(press("Halloween/TrickOrTreat/Doorbell/Face"));
-        seconds(2.2);
+        run(2.2);
         return house()->bagOnStep.get();
     }
     HALLOWEEN_TrickOrTreat* house() const { return find<HALLOWEEN_TrickOrTreat>("Halloween/TrickOrTreat"); }
@@ -140,7 +80,7 @@ TEST_F(HalloweenTest, ABowlOfThreeLeavesAReplacementTwiceThenShowsItsEmptyImage)
         auto* k = candy->getComponent<HALLOWEEN_Candy>();
         EXPECT_TRUE(k->uncollected);
         EXPECT_FALSE(k->mySpriteRenderer->enabled()) << "the bowl's picture shows the candies";
-        const Vec2 restsAt = at2(candy);
+        const Vec2 restsAt = at(candy);
 
         drag(restsAt, {-0.2f + 0.5f * i, kFloor + 0.3f});
         taken.insert(candy);
@@ -169,7 +109,7 @@ TEST_F(HalloweenTest, ABowlOfThreeLeavesAReplacementTwiceThenShowsItsEmptyImage)
     }
     // A taken candy picked up again changes nothing in the bowl.
     GameObject* first = *taken.begin();
-    drag(at2(first), {4.0f, kFloor + 0.3f});
+    drag(at(first), {4.0f, kFloor + 0.3f});
     EXPECT_EQ(bowl->candiesInBowl, 0);
     EXPECT_EQ(obj("Halloween/CandyTable/CandyBowl/Candy"), nullptr);
 }
@@ -185,17 +125,17 @@ TEST_F(HalloweenTest, ABagNeverPickedUpKeepsTheDoorOpenAndTheBellOff) {
     lookAt({14.3f, -4.0f});
     ASSERT_TRUE(press("Halloween/TrickOrTreat/Doorbell/Face"));
     EXPECT_FALSE(bell->interactable);
-    seconds(1.5);
+    run(1.5);
     EXPECT_TRUE(door->activeSelf()) << "the door opens after two seconds";
     EXPECT_EQ(h->bagOnStep.get(), nullptr);
-    seconds(0.7);
+    run(0.7);
     EXPECT_FALSE(door->activeSelf());
     GameObject* bag = h->bagOnStep.get();
     ASSERT_NE(bag, nullptr);
     EXPECT_NEAR(bag->position().x, 14.3f, 1e-3);
     EXPECT_FALSE(listed(bag)) << "a bag on the step is not a persistent prop yet";
 
-    seconds(30);
+    run(30);
     EXPECT_FALSE(door->activeSelf());
     EXPECT_FALSE(bell->interactable);
     EXPECT_FALSE(bell->press());
@@ -208,7 +148,7 @@ TEST_F(HalloweenTest, TheBagTakenClosesTheDoorAndASecondPickUpBurstsItIntoFourFa
     GameObject* bag = ringForABag();
     ASSERT_NE(bag, nullptr);
 
-    drag(at2(bag), {13.0f, kFloor + 0.4f});
+    drag(at(bag), {13.0f, kFloor + 0.4f});
     EXPECT_TRUE(h->FrontDoor->activeSelf()) << "taking the bag closes the door";
     EXPECT_EQ(h->leftWindow->color, h->lightsOff);
     EXPECT_EQ(h->rightWindow->color, h->lightsOff);
@@ -218,9 +158,9 @@ TEST_F(HalloweenTest, TheBagTakenClosesTheDoorAndASecondPickUpBurstsItIntoFourFa
     EXPECT_FALSE(h->myButton->interactable);
 
     // Picked up again where it lies: it bursts at once.
-    const Vec2 lies = at2(bag);
+    const Vec2 lies = at(bag);
     auto* candy = bag->getComponent<HALLOWEEN_Candy>();
-    fingerDown(lies);
+    finger(engine::PointerAction::Down, lies);
     GameObject* gifts[] = {candy->newGift01.get(), candy->newGift02.get(), candy->newGift03.get(),
                            candy->newGift04.get()};
     const float offsets[] = {-0.5f, -0.2f, 0.2f, 0.5f};
@@ -233,13 +173,13 @@ TEST_F(HalloweenTest, TheBagTakenClosesTheDoorAndASecondPickUpBurstsItIntoFourFa
     }
     EXPECT_FALSE(candy->mySpriteRenderer->enabled());
     // A third pick-up within the second makes no more treats.
-    fingerUp(lies);
-    fingerDown(lies);
-    fingerUp(lies);
+    finger(engine::PointerAction::Up, lies);
+    finger(engine::PointerAction::Down, lies);
+    finger(engine::PointerAction::Up, lies);
     EXPECT_EQ(candy->newGift01.get(), gifts[0]);
     EXPECT_TRUE(bag->activeSelf());
 
-    seconds(1.0);
+    run(1.0);
     EXPECT_FALSE(bag->activeSelf()) << "the empty bag is gone a second later";
     EXPECT_FALSE(listed(bag));
     std::set<std::string> names;
@@ -253,7 +193,7 @@ TEST_F(HalloweenTest, TheBagTakenClosesTheDoorAndASecondPickUpBurstsItIntoFourFa
     EXPECT_EQ(names.size(), 4u) << "four different treats";
 
     // Twenty seconds after the bag was taken the bell rings again and the windows light up.
-    seconds(20);
+    run(20);
     EXPECT_TRUE(h->myButton->interactable);
     EXPECT_EQ(h->leftWindow->color, h->lightsOn);
     EXPECT_TRUE(h->UnclickedButton->activeSelf());
@@ -274,13 +214,13 @@ TEST_F(HalloweenTest, APotionKeepsTheCauldronBrewingUntilItIsTakenThenItStays) {
     EXPECT_NE(cauldron->NextPotion, static_cast<int>(cauldron->PotionList.size()) - 1)
         << "the last potion of the list is never brewed";
     EXPECT_FALSE(listed(potion));
-    seconds(30);
+    run(30);
     EXPECT_TRUE(playing(glow)) << "it glows until the potion is taken";
     EXPECT_TRUE(playing(obj("Halloween/Cauldron/MagicBubbles")));
     EXPECT_TRUE(button->buttonIsHidden);
     EXPECT_FALSE(face->activeInHierarchy());
 
-    drag(at2(potion), {-8.0f, kFloor + 0.4f});
+    drag(at(potion), {-8.0f, kFloor + 0.4f});
     EXPECT_FALSE(playing(glow));
     EXPECT_FALSE(playing(obj("Halloween/Cauldron/Circles")));
     EXPECT_FALSE(button->buttonIsHidden);
@@ -294,7 +234,7 @@ TEST_F(HalloweenTest, APotionKeepsTheCauldronBrewingUntilItIsTakenThenItStays) {
     for (int i = 0; i < 4; ++i) {
         ASSERT_TRUE(press("Halloween/Cauldron/Button/Face")) << i;
         brewed.push_back(cauldron->NextPotion);
-        drag(at2(cauldron->newPotion.get()), {-7.6f + 0.3f * i, kFloor + 0.4f});
+        drag(at(cauldron->newPotion.get()), {-7.6f + 0.3f * i, kFloor + 0.4f});
     }
     for (size_t i = 1; i < brewed.size(); ++i)
         for (size_t j = i >= 3 ? i - 3 : 0; j < i; ++j) EXPECT_NE(brewed[i], brewed[j]) << i << " " << j;
@@ -321,14 +261,14 @@ TEST_F(HalloweenTest, ACharacterWalkedIntoTheBeamTakesItsColourAndTheNextShining
         ASSERT_TRUE(press("Halloween/ColourLaser/Button/Face")) << shining;
         ASSERT_TRUE(beam->gameObject().activeSelf());
         shone.push_back(beam->NextColour);
-        drag(at2(&doll->gameObject()), {8.0f, kFloor + 0.5f});
+        drag(at(&doll->gameObject()), {8.0f, kFloor + 0.5f});
         EXPECT_EQ(doll->nextDollColour, beam->NextColour) << shining;
         EXPECT_EQ(doll->gameObject().find("Body")->getComponent<engine::SpriteRenderer>()->color,
                   colours[static_cast<size_t>(beam->NextColour)]);
-        drag(at2(&doll->gameObject()), {5.5f, kFloor + 0.5f});
-        seconds(11);
+        drag(at(&doll->gameObject()), {5.5f, kFloor + 0.5f});
+        run(11);
         EXPECT_FALSE(beam->gameObject().activeSelf()) << "the beam shines for one bar";
-        seconds(10);
+        run(10);
     }
     for (size_t i = 1; i < shone.size(); ++i) {
         EXPECT_NE(shone[i], shone[i - 1]);
@@ -349,7 +289,7 @@ TEST_F(HalloweenTest, TheDinnerButtonLaysThreeDishesWhosePortionsCanBeTaken) {
     frames(30);
     XMAS_Dinner_Dish* pie = dishes.front();
     EXPECT_NEAR(pie->gameObject().position().y, -5.76f + 0.06f, 0.01) << "on the table top";
-    const Vec2 food = at2(&pie->gameObject()) + Vec2{0.0f, 0.2f};
+    const Vec2 food = at(&pie->gameObject()) + Vec2{0.0f, 0.2f};
     drag(food, {-4.0f, kFloor + 0.3f});
     EXPECT_EQ(pie->numberOfServings, 3) << "a finger on the dish takes one portion";
 }

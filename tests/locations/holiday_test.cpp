@@ -8,8 +8,6 @@
 #include "engine/core/game.h"
 #include "engine/core/log.h"
 #include "engine/display/camera.h"
-#include "engine/display/display.h"
-#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "locations/xmas_holiday.h"
@@ -17,7 +15,7 @@
 #include "props/prop_controller.h"
 #include "props/xmas_props.h"
 #include "state/persist_props.h"
-#include "tests/support/game_fixture.h"
+#include "tests/support/town_game.h"
 
 #include <gtest/gtest.h>
 
@@ -30,75 +28,16 @@ namespace {
 using engine::GameObject;
 using engine::Vec2;
 
-class HolidayTest : public testing_support::GameTest {
+class HolidayTest : public testing_support::TownGame {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        engine::Display::setResolution({1280, 720});
-        game = std::make_unique<engine::Game>();
-        engine::ContentErrors errors;
-        ASSERT_TRUE(game->loadPack("town", errors)) << (errors.empty() ? "" : errors.front().text());
-        ASSERT_TRUE(game->loadSceneNow(0, &errors));
-        ASSERT_TRUE(game->loadSceneNow(2, &errors));
-        frames(30);
-    }
-    void TearDown() override {
-        GameTest::TearDown();
-        engine::Display::setResolution(engine::Display::defaultResolution);
-    }
+    int startLevel() const override { return 2; }
+    /// What a finger lets go of is looked at where it has landed, a second later.
+    double dragSettle() const override { return 1.0; }
 
-    template <class T> T* find(const std::string& path) const {
-        GameObject* o = game->find(path);
-        EXPECT_NE(o, nullptr) << path;
-        return o ? o->getComponent<T>() : nullptr;
-    }
-    GameObject* obj(const std::string& path) const { return game->find(path); }
-
-    Vec2 screen(Vec2 world) const { return engine::Camera::main()->worldToScreen(world); }
-    /// A finger on the background drags the camera so `world` comes to the middle of the screen.
-    void lookAt(Vec2 world) {
-        const Vec2 from = screen(world);
-        const Vec2 to{640.0f, 360.0f};
-        engine::Input::pushEvent({engine::PointerAction::Down, engine::PointerKey::touch(5), to});
-        frames(1);
-        for (int i = 1; i <= 20; ++i) {
-            engine::Input::pushEvent(
-                {engine::PointerAction::Move, engine::PointerKey::touch(5), to + (to - from) * (float(i) / 20.0f)});
-            frames(1);
-        }
-        engine::Input::pushEvent({engine::PointerAction::Up, engine::PointerKey::touch(5), to + (to - from)});
-        frames(40);
-    }
-    void tap(Vec2 world) {
-        const Vec2 at = screen(world);
-        engine::Input::pushEvent({engine::PointerAction::Down, engine::PointerKey::touch(0), at});
-        frames(2);
-        engine::Input::pushEvent({engine::PointerAction::Up, engine::PointerKey::touch(0), at});
-        frames(2);
-    }
-    /// A finger picks what lies at `from` and lets go at `to` (where the finger is; the prop hangs above it).
-    void drag(Vec2 from, Vec2 to) {
-        Vec2 a = screen(from);
-        engine::Input::pushEvent({engine::PointerAction::Down, engine::PointerKey::touch(1), a});
-        frames(2);
-        for (int i = 1; i <= 20; ++i) {
-            const Vec2 w = from + (to - from) * (float(i) / 20.0f);
-            engine::Input::pushEvent({engine::PointerAction::Move, engine::PointerKey::touch(1), screen(w)});
-            frames(1);
-        }
-        frames(3);
-        engine::Input::pushEvent({engine::PointerAction::Up, engine::PointerKey::touch(1), screen(to)});
-        frames(60);
-    }
-    static Vec2 at2(const GameObject* o) { return Vec2(o->position()); }
-    bool listed(const GameObject* o) const {
-        const auto& all = PERSIST_PROPS::instance->allProps;
-        return std::any_of(all.begin(), all.end(), [o](const engine::Ref<GameObject>& p) { return p.get() == o; });
-    }
     /// Bakes a dish and waits for it to stand in the oven.
     XMAS_Dinner_Dish* bake() {
         XMAS_Oven* oven = find<XMAS_Oven>("Fixtures/HolidayOven");
-        tap(at2(obj("Fixtures/HolidayOven/OvenButton/Face")));
+        tap(at(obj("Fixtures/HolidayOven/OvenButton/Face")));
         frames(260);
         return oven->nextDish ? oven->nextDish->getComponent<XMAS_Dinner_Dish>() : nullptr;
     }
@@ -111,7 +50,7 @@ TEST_F(HolidayTest, TheGiftButtonWrapsABoxATapUnwrapsItAndTakingTheToyFreesThePl
     XMAS_PresentButton_Free* button = find<XMAS_PresentButton_Free>("Fixtures/GiftTree/PresentButton");
     ASSERT_TRUE(tree && place && button);
 
-    tap(at2(obj("Fixtures/GiftTree/PresentButton/Shown/Face")));
+    tap(at(obj("Fixtures/GiftTree/PresentButton/Shown/Face")));
     EXPECT_TRUE(button->timerRunning);
     EXPECT_FALSE(obj("Fixtures/GiftTree/PresentButton/Shown/Face")->activeSelf());
     EXPECT_FALSE(place->mySpriteRenderer->enabled()) << "the box comes when the bar is full";
@@ -122,7 +61,7 @@ TEST_F(HolidayTest, TheGiftButtonWrapsABoxATapUnwrapsItAndTakingTheToyFreesThePl
     EXPECT_EQ(tree->boxCounter, 1);
 
     const size_t before = PERSIST_PROPS::instance->allProps.size();
-    tap(at2(&place->gameObject()));
+    tap(at(&place->gameObject()));
     EXPECT_FALSE(place->mySpriteRenderer->enabled());
     EXPECT_FALSE(place->myBoxCollider2D->enabled());
     GameObject* gift = place->newGift.get();
@@ -132,7 +71,7 @@ TEST_F(HolidayTest, TheGiftButtonWrapsABoxATapUnwrapsItAndTakingTheToyFreesThePl
     EXPECT_EQ(gift->getComponent<Prop_Controller>()->presentSlot.get(), &place->gameObject());
     EXPECT_EQ(tree->boxCounter, 1) << "an unwrapped toy still holds its place";
 
-    drag(at2(gift), {8.9f, -6.5f});
+    drag(at(gift), {8.9f, -6.5f});
     EXPECT_TRUE(place->isAvailable);
     EXPECT_EQ(tree->boxCounter, 0);
     EXPECT_FALSE(gift->getComponent<Prop_Controller>()->presentSlot);
@@ -161,9 +100,9 @@ TEST_F(HolidayTest, WithEveryPlaceInUseTheButtonHidesUntilAToyIsTaken) {
 
     // Boxes went to the places in list order; unwrap the second and take its toy.
     XMAS_Present* second = tree->BoxList[1]->getComponent<XMAS_Present>();
-    tap(at2(&second->gameObject()));
+    tap(at(&second->gameObject()));
     ASSERT_TRUE(second->newGift);
-    drag(at2(second->newGift.get()), {8.9f, -6.5f});
+    drag(at(second->newGift.get()), {8.9f, -6.5f});
     EXPECT_FALSE(tree->allBoxesUsed);
     EXPECT_FALSE(button->buttonIsHidden);
     frames(10);
@@ -199,7 +138,7 @@ TEST_F(HolidayTest, TheOvenBakesADishTakingItOutClosesTheDoorAndTheTenthIsTheFir
     EXPECT_FALSE(face->activeSelf()) << "the face stays hidden while the dish is in the oven";
     EXPECT_EQ(oven->dishCounter, 1);
 
-    drag(at2(&dish->gameObject()) + Vec2{0.0f, 0.15f}, {9.9f, -7.3f});
+    drag(at(&dish->gameObject()) + Vec2{0.0f, 0.15f}, {9.9f, -7.3f});
     EXPECT_FALSE(dish->inOven);
     EXPECT_FALSE(oven->doorOpen);
     EXPECT_EQ(oven->mySpriteRenderer->sprite, oven->closedDoor);
@@ -238,9 +177,9 @@ TEST_F(HolidayTest, ADishLeftInTheOvenIsGoneWhenTheLevelLoadsAgain) {
     lookAt({7.5f, -4.5f});
     XMAS_Dinner_Dish* left = bake();
     ASSERT_NE(left, nullptr);
-    ASSERT_TRUE(game->loadSceneNow(1));
+    ASSERT_TRUE(game.loadSceneNow(1));
     frames(5);
-    ASSERT_TRUE(game->loadSceneNow(2));
+    ASSERT_TRUE(game.loadSceneNow(2));
     frames(5);
     EXPECT_FALSE(left->gameObject().activeSelf());
     XMAS_Oven* oven = find<XMAS_Oven>("Fixtures/HolidayOven");
@@ -252,17 +191,17 @@ TEST_F(HolidayTest, ADishTakenOutAndAPlateOfFoodAreWhereTheyWereLeftAfterATrip) 
     lookAt({7.5f, -4.5f});
     XMAS_Dinner_Dish* dish = bake();
     ASSERT_NE(dish, nullptr);
-    drag(at2(&dish->gameObject()) + Vec2{0.0f, 0.15f}, {9.9f, -7.3f});
+    drag(at(&dish->gameObject()) + Vec2{0.0f, 0.15f}, {9.9f, -7.3f});
     ASSERT_FALSE(dish->inOven);
     XMAS_Plate* plate = find<XMAS_Plate>("PERSIST_PROPS/festive_plate_02/Top");
     plate->AddFoodProp(obj("PERSIST_PROPS/stocking_gingerbread"));
     ASSERT_EQ(plate->slotsFilled, 1);
     const engine::Vec3 dishAt = dish->gameObject().position();
 
-    ASSERT_TRUE(game->loadSceneNow(1));
+    ASSERT_TRUE(game.loadSceneNow(1));
     frames(5);
     EXPECT_FLOAT_EQ(dish->gameObject().localScale().x, 0.0f) << "hidden on the other level";
-    ASSERT_TRUE(game->loadSceneNow(2));
+    ASSERT_TRUE(game.loadSceneNow(2));
     frames(5);
     EXPECT_TRUE(dish->gameObject().activeInHierarchy());
     EXPECT_GT(dish->gameObject().localScale().x, 0.0f);
@@ -275,9 +214,9 @@ TEST_F(HolidayTest, ADishTakenOutAndAPlateOfFoodAreWhereTheyWereLeftAfterATrip) 
 TEST_F(HolidayTest, PortionsGoOntoAPlateUntilItIsFullAndTheLastPortionEmptiesTheDish) {
     lookAt({-10.0f, -4.0f});
     XMAS_DinnerController* dinner = find<XMAS_DinnerController>("Fixtures/DinnerTable");
-    tap(at2(obj("Fixtures/DinnerTable/DinnerButton")));
+    tap(at(obj("Fixtures/DinnerTable/DinnerButton")));
     ASSERT_TRUE(dinner->Greens->mySpriteRenderer->enabled());
-    tap(at2(&dinner->Greens->gameObject()) + Vec2{0.0f, 0.2f});
+    tap(at(&dinner->Greens->gameObject()) + Vec2{0.0f, 0.2f});
     ASSERT_TRUE(dinner->Greens->newDish);
     XMAS_Dinner_Dish* dish = dinner->Greens->newDish->getComponent<XMAS_Dinner_Dish>();
     ASSERT_NE(dish, nullptr);
@@ -286,10 +225,10 @@ TEST_F(HolidayTest, PortionsGoOntoAPlateUntilItIsFullAndTheLastPortionEmptiesThe
     EXPECT_FALSE(dinner->Greens->mySpriteRenderer->enabled());
 
     XMAS_Plate* plate = find<XMAS_Plate>("PERSIST_PROPS/festive_plate_01/Top");
-    const Vec2 portionAt = at2(&dish->gameObject()) + Vec2{0.0f, 0.2f};
+    const Vec2 portionAt = at(&dish->gameObject()) + Vec2{0.0f, 0.2f};
     const engine::Vec3 dishAt = dish->gameObject().position();
     // The finger lets go 1 below the plate, so the portion it carries is over it.
-    const Vec2 overPlate = at2(&plate->gameObject()) + Vec2{0.0f, -0.9f};
+    const Vec2 overPlate = at(&plate->gameObject()) + Vec2{0.0f, -0.9f};
     const engine::Asset<engine::Sprite> sprites[] = {dish->portions03, dish->portions02, dish->portions01};
     std::vector<GameObject*> taken;
     for (int i = 0; i < 3; ++i) {
@@ -307,9 +246,9 @@ TEST_F(HolidayTest, PortionsGoOntoAPlateUntilItIsFullAndTheLastPortionEmptiesThe
     }
     EXPECT_TRUE(plate->plateIsFull);
     // A trip away and back: the lower portions stay covered.
-    ASSERT_TRUE(game->loadSceneNow(1));
+    ASSERT_TRUE(game.loadSceneNow(1));
     frames(3);
-    ASSERT_TRUE(game->loadSceneNow(2));
+    ASSERT_TRUE(game.loadSceneNow(2));
     frames(30);
     {
         // The level starts at its entry; put the camera back over the kitchen.
@@ -343,13 +282,13 @@ TEST_F(HolidayTest, PortionsGoOntoAPlateUntilItIsFullAndTheLastPortionEmptiesThe
     EXPECT_FALSE(last->gameObject().getComponent<Prop_Controller>()->onPlate);
 
     // The refused portion fell in front of the plate; a finger moves it out of the way.
-    drag(at2(&last->gameObject()), {-7.6f, -7.3f});
+    drag(at(&last->gameObject()), {-7.6f, -7.3f});
     EXPECT_NEAR(last->gameObject().position().x, -7.6f, 0.05f);
 
     // Only the top one comes off: a lower one is ignored until the ones above have gone.
     plate->RemoveFoodProp(taken[0]);
     EXPECT_EQ(plate->slotsFilled, 3);
-    drag(at2(taken[2]), {-8.0f, -7.3f});
+    drag(at(taken[2]), {-8.0f, -7.3f});
     EXPECT_EQ(plate->slotsFilled, 2);
     EXPECT_FALSE(plate->plateIsFull);
     EXPECT_TRUE(taken[1]->getComponent<engine::Collider>()->enabled());
@@ -408,7 +347,7 @@ TEST_F(HolidayTest, AStockingsTreatShowsAsItComesOut) {
     GameObject* cane = obj("PERSIST_PROPS/stocking_candy_cane");
     auto* sprite = cane->getComponent<engine::SpriteRenderer>();
     ASSERT_FALSE(sprite->enabled());
-    drag(at2(cane), {4.6f, -7.3f});
+    drag(at(cane), {4.6f, -7.3f});
     EXPECT_TRUE(sprite->enabled());
     EXPECT_LT(cane->position().y, -5.5f) << "it fell to the floor";
 }

@@ -31,7 +31,6 @@ class HotelTowerTest : public testing_support::TownGame {
     int startLevel() const override { return 4; }
 
     std::vector<engine::Ref<GameObject>>& allProps() { return PERSIST_PROPS::instance->allProps; }
-    Vec2 at(const char* path) { return Vec2(find(path).position()); }
     /// The whole street's width shows at the entry view, so a finger reaches every button from there.
     void expectInView(Vec2 world) {
         const Vec2 screen = engine::Camera::main()->worldToScreen(world);

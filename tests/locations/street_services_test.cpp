@@ -21,7 +21,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -34,12 +33,7 @@ class StreetServices : public testing_support::TownGame {
   protected:
     int startLevel() const override { return 4; }
 
-    static Vec2 at(const GameObject& o) { return Vec2(o.position()); }
-    void press(const char* button) { tap(at(find(button))); }
-    bool listed(const GameObject* o) const {
-        const auto& all = PERSIST_PROPS::instance->allProps;
-        return std::any_of(all.begin(), all.end(), [o](const engine::Ref<GameObject>& p) { return p.get() == o; });
-    }
+    void press(const char* button) { tap(at(button)); }
     /// Leaves for another level and comes back, as a trip would.
     void tripAway() {
         ASSERT_TRUE(game.loadSceneNow(1));
@@ -115,7 +109,7 @@ TEST_F(StreetServices, TheSeventhPieAfterALoadIsPieOneAndEveryPieIsServedUncover
 TEST_F(StreetServices, TheXrayButtonBringsPersistentOutfitsToTheGarmentBagRepeatingNoneOfTheLastFive) {
     GameObject& room = find("SchoolAndHospital/HospitalXray");
     auto* xray = room.getComponent<HOSPITAL_XrayController>();
-    const Vec2 bag = at(find("SchoolAndHospital/HospitalXray/GarmentBag/Outfit"));
+    const Vec2 bag = at("SchoolAndHospital/HospitalXray/GarmentBag/Outfit");
     std::vector<int> picks;
     std::vector<engine::Ref<GameObject>> outfits;
     for (int i = 0; i < 14; ++i) {
@@ -175,7 +169,7 @@ TEST_F(StreetServices, TheDeliveryButtonIsGreyedFromItsPressUntilTheDeliveryPers
     EXPECT_EQ(parcels("ice_cream_bag").size(), 1u);
     EXPECT_EQ(ENV_FrontDoor_SCHOOL::deliveryPersonCounter, 2);
 
-    tap(at(*bags.front()));
+    tap(at(bags.front()));
     run(1.5);
     EXPECT_EQ(animator->currentState(), "Shut");
     EXPECT_FALSE(find("SchoolAndHospital/SchoolFrontDoor/DeliveryMan").activeSelf());

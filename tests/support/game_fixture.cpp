@@ -41,12 +41,14 @@ void GameTest::SetUp() {
 
 void GameTest::TearDown() { game.reset(); }
 
-std::vector<engine::GameObject*> GameTest::load(const std::string& sceneJson) {
+std::vector<engine::GameObject*> buildInto(engine::Game& game, const std::string& sceneJson) {
     engine::ContentErrors errors;
-    auto built = game->pack().buildSceneText(sceneJson, "test.json", errors);
+    auto built = game.pack().buildSceneText(sceneJson, "test.json", errors);
     for (auto& e : errors) ADD_FAILURE() << e.text();
-    return game->addObjects(std::move(built));
+    return game.addObjects(std::move(built));
 }
+
+std::vector<engine::GameObject*> GameTest::load(const std::string& sceneJson) { return buildInto(*game, sceneJson); }
 
 engine::GameObject* GameTest::one(const std::string& objectJson) {
     auto built = load(R"({"objects": [)" + objectJson + "]}");

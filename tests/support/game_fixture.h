@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace testing_support {
 
@@ -17,6 +18,8 @@ engine::PackSettings smallPackSettings();
 void nameGameLayers(engine::PackSettings& settings);
 /// A number as scene JSON writes it ("1.5", "-3").
 std::string jsonNumber(float value);
+/// Builds objects from scene text into the game's active scene; fails the test on errors.
+std::vector<engine::GameObject*> buildInto(engine::Game& game, const std::string& sceneJson);
 
 class GameTest : public ::testing::Test {
 protected:
