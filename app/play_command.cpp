@@ -2,6 +2,7 @@
 #include "app/commands.h"
 #include "app/session.h"
 #include "engine/core/log.h"
+#include "engine/input/touch_script.h"
 #include "engine/platform/window.h"
 
 #include <cstdio>
@@ -19,13 +20,17 @@ shows the debug overlay (colliders, contacts, fingers, draw layers).
   --size WxH        the window's size (default 1280x720)
   --fullscreen      fill the screen
   --record FILE     write the session as a touch script on quit; replay it with
-                    `dollhouse run PACK --headless --script FILE`
+                    `dollhouse run PACK --headless --script FILE`, or here with --script
+  --script FILE     first replay a touch script (a recording, or a soak failure's
+                    script) in the window at its own pace, then play on; the window
+                    takes the script's size unless --size is given
   --seed N          seed of the game's random source
   --log FILE        also append the log to FILE
   --usage-log FILE  record usage events as JSON lines in FILE
 )";
 const std::set<std::string> kFlags = {"help", "fullscreen"};
-const std::set<std::string> kKnown = {"help", "fullscreen", "scene", "size", "record", "seed", "log", "usage-log"};
+const std::set<std::string> kKnown = {"help",   "fullscreen", "scene", "size",     "record",
+                                      "script", "seed",       "log",   "usage-log"};
 } // namespace
 
 int playCommand(int argc, char** argv) {
@@ -39,6 +44,21 @@ int playCommand(int argc, char** argv) {
     if (!cmd.args.ok()) return cmd.fail(cmd.args.error());
     window.fullscreen = cmd.args.has("fullscreen");
     window.recordPath = cmd.args.value("record").value_or("");
+    engine::TouchScript replay;
+    if (auto path = cmd.args.value("script")) {
+        engine::ScriptParseResult parsed = engine::loadTouchScript(*path);
+        if (!parsed.ok()) return cmd.fail(parsed.describe(*path));
+        replay = std::move(parsed.script);
+        window.replay = &replay;
+        // Screen points in the script are in its own size: open the window at that size.
+        if (!cmd.args.has("size"))
+            for (const engine::ScriptCommand& c : replay.commands)
+                if (c.op == engine::ScriptOp::Size) {
+                    window.width = c.size.x;
+                    window.height = c.size.y;
+                    break;
+                }
+    }
 
     std::string why;
     if (!engine::windowAvailable(why)) {

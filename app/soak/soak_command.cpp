@@ -23,8 +23,9 @@ fixtures, UI buttons and empty space, with scene changes wherever the pack
 offers them. The time is split over every scene of the pack (each started
 as `play --scene N` would). Every frame the game's promises are checked;
 the first broken one stops the run with the seed, the frame, the last input
-events, a state dump and a touch script that replays the run
-(`dollhouse run PACK --headless --scene N --script FILE`).
+events, a state dump and a touch script that replays the run, headless
+(`dollhouse run PACK --headless --scene N --seed M --script FILE`) or in the
+window (`dollhouse play PACK --scene N --seed M --script FILE`).
 
   --seconds S   simulated seconds in all (default 60)
   --seed N      seed of the input stream and of the game (default 1)
@@ -94,8 +95,12 @@ int soakCommand(int argc, char** argv) {
                             static_cast<unsigned long long>(seed), broken->c_str());
                 std::printf("last input events:\n");
                 for (auto& line : player.recent()) std::printf("  %s\n", line.c_str());
-                std::printf("state dump: %s.json\nreplay: dollhouse run %s --headless --scene %d --script %s.touch\n",
-                            base.c_str(), pack.c_str(), scene, base.c_str());
+                const unsigned long long gameSeed = static_cast<unsigned long long>(options.seed);
+                std::printf("state dump: %s.json\n"
+                            "replay: dollhouse run %s --headless --scene %d --seed %llu --script %s.touch\n"
+                            "in the window: dollhouse play %s --scene %d --seed %llu --script %s.touch\n",
+                            base.c_str(), pack.c_str(), scene, gameSeed, base.c_str(), pack.c_str(), scene, gameSeed,
+                            base.c_str());
                 return 1;
             }
             if (t >= nextReport) {

@@ -8,9 +8,12 @@
 #include "engine/input/touch_script.h"
 #include "engine/render/render_service.h"
 #include "engine/render/sdl_backend.h"
+#include "engine/ui/script_runner.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 namespace engine {
 
@@ -66,6 +69,10 @@ bool runWindow(Game& game, const WindowOptions& options, std::string& error) {
     if (input && !options.recordPath.empty()) input->startRecording();
     Display::setResolution({backend->width(), backend->height()});
 
+    std::unique_ptr<ScriptStepper> replay;
+    if (options.replay) replay = std::make_unique<ScriptStepper>(*options.replay);
+    double unplayed = 0.0; // clock time the replay has not caught up with yet
+
     Uint64 last = SDL_GetPerformanceCounter();
     const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
     bool running = true;
@@ -109,6 +116,16 @@ bool runWindow(Game& game, const WindowOptions& options, std::string& error) {
             dt = static_cast<double>(now - last) / ticks;
         }
         last = now;
+        if (replay && !replay->done()) {
+            // The script's own frame times keep the replay exact; the clock only paces it.
+            unplayed += dt;
+            if (unplayed < replay->nextFrameTime()) continue;
+            unplayed = std::min(unplayed - replay->nextFrameTime(), 0.25);
+            replay->step(game, false);
+            if (replay->done()) log("play: the script has ended after " + std::to_string(replay->result().frames) +
+                                    " frames; the game carries on live");
+            continue;
+        }
         game.frame(dt);
     }
 

@@ -6,6 +6,7 @@
 namespace engine {
 
 class Game;
+struct TouchScript;
 
 struct WindowOptions {
     int width = 1280;
@@ -13,6 +14,10 @@ struct WindowOptions {
     bool fullscreen = false;
     std::string title = "Dollhouse";
     std::string recordPath; ///< when set, the session is written there as a touch script on quit
+    /// When set, the window first replays this script at its own frame times, paced to the
+    /// clock (its `size` lines are passed over: size the window with `width`/`height`); then
+    /// the game carries on live. Real fingers work throughout.
+    const TouchScript* replay = nullptr;
 };
 
 /// Whether a window can be opened here; when not, `why` says so in plain words.

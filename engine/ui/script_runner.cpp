@@ -53,30 +53,46 @@ void after(Game& game, ScriptRunResult& r, const ScriptAction& a, const ScriptRu
 
 } // namespace
 
-ScriptRunResult runScript(Game& game, const TouchScript& script, const ScriptRunOptions& options) {
-    ScriptRunResult result;
-    TouchScriptPlayer player(script, options.frameTime);
+ScriptStepper::ScriptStepper(const TouchScript& script, ScriptRunOptions options)
+    : options_(std::move(options)), player_(std::make_unique<TouchScriptPlayer>(script, options_.frameTime)) {}
+
+ScriptStepper::~ScriptStepper() = default;
+
+// Lifts that the touch list holds back for a frame still get their frame.
+static constexpr int kExtraFrames = 4;
+
+bool ScriptStepper::done() const {
+    return player_->done() && (extraFrames_ >= kExtraFrames || !Input::hasPendingEvents());
+}
+
+double ScriptStepper::nextFrameTime() const { return player_->frameTime(); }
+
+void ScriptStepper::step(Game& game, bool applySizes) {
+    if (player_->done()) {
+        game.frame(player_->frameTime());
+        ++result_.frames;
+        ++extraFrames_;
+        return;
+    }
     WorldToScreen w2s = [](Vec2 world) {
         Camera* c = Camera::main();
         return (c ? c->view() : Camera::defaultView()).worldToScreen(world);
     };
-    while (!player.done()) {
-        ScriptFrame f = player.next(w2s);
-        if (f.size) Display::setResolution(*f.size);
-        for (const RawPointerEvent& e : f.events) Input::pushEvent(e);
-        for (const ScriptAction& a : f.actions)
-            if (a.op == ScriptOp::Press) press(result, a);
-        game.frame(f.frameTime);
-        ++result.frames;
-        for (const ScriptAction& a : f.actions)
-            if (a.op != ScriptOp::Press) after(game, result, a, options);
-    }
-    // Lifts that the touch list holds back for a frame still get their frame.
-    for (int extra = 0; extra < 4 && Input::hasPendingEvents(); ++extra) {
-        game.frame(player.frameTime());
-        ++result.frames;
-    }
-    return result;
+    ScriptFrame f = player_->next(w2s);
+    if (f.size && applySizes) Display::setResolution(*f.size);
+    for (const RawPointerEvent& e : f.events) Input::pushEvent(e);
+    for (const ScriptAction& a : f.actions)
+        if (a.op == ScriptOp::Press) press(result_, a);
+    game.frame(f.frameTime);
+    ++result_.frames;
+    for (const ScriptAction& a : f.actions)
+        if (a.op != ScriptOp::Press) after(game, result_, a, options_);
+}
+
+ScriptRunResult runScript(Game& game, const TouchScript& script, const ScriptRunOptions& options) {
+    ScriptStepper stepper(script, options);
+    while (!stepper.done()) stepper.step(game);
+    return stepper.result();
 }
 
 ScriptRunResult runScriptFile(Game& game, const std::string& path, const ScriptRunOptions& options) {

@@ -10,6 +10,11 @@
 // World points go through the main camera as it is at the start of the frame.
 // When the script ends, frames keep running (at most a few) until the touch
 // list has taken every event, so a last `up` is always seen.
+//
+// ScriptStepper runs the same frames one call at a time, for a caller that
+// owns its frame loop: the window replays a script that way, at the script's
+// own frame times, paced to the clock.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,6 +33,31 @@ struct ScriptRunResult {
     std::vector<std::string> errors; ///< bad lines and failed actions, "line N: ..." (also logged)
     int64_t frames = 0;              ///< frames run
     bool ok() const { return errors.empty(); }
+};
+
+class TouchScriptPlayer;
+
+class ScriptStepper {
+public:
+    ScriptStepper(const TouchScript& script, ScriptRunOptions options = {});
+    ~ScriptStepper();
+    ScriptStepper(const ScriptStepper&) = delete;
+    ScriptStepper& operator=(const ScriptStepper&) = delete;
+
+    /// Every line has run, and the touch list has taken every event (or a few extra frames have passed).
+    bool done() const;
+    /// The frame time the next step() runs at.
+    double nextFrameTime() const;
+    /// Runs one frame of the script (or one of the extra frames after its end).
+    /// With `applySizes` off, `size` lines are passed over (a window keeps its own size).
+    void step(Game& game, bool applySizes = true);
+    const ScriptRunResult& result() const { return result_; }
+
+private:
+    ScriptRunOptions options_;
+    std::unique_ptr<TouchScriptPlayer> player_;
+    ScriptRunResult result_;
+    int extraFrames_ = 0;
 };
 
 ScriptRunResult runScript(Game& game, const TouchScript& script, const ScriptRunOptions& options = {});

@@ -144,6 +144,36 @@ TEST_F(ScriptRunnerTest, ARecordedSessionReplaysToTheSameState) {
     EXPECT_EQ(dumpGame(*game), live) << text;
 }
 
+TEST_F(ScriptRunnerTest, AStepperRunsTheSameFramesAndCanKeepTheWindowsSize) {
+    // The window replays a script a frame at a time and keeps its own size.
+    ScriptParseResult parsed = parseTouchScript("size 1200x800\n"
+                                                "down 0 screen 500 400\n"
+                                                "move 0 screen 800 300 over 0.25\n"
+                                                "up 0\n"
+                                                "press LampButton\n"
+                                                "wait 2 frames\n");
+    ASSERT_TRUE(parsed.ok()) << parsed.describe("t");
+    ScriptStepper stepper(parsed.script);
+    while (!stepper.done()) stepper.step(*game, false);
+    EXPECT_TRUE(stepper.result().ok());
+    EXPECT_EQ(Display::width(), 1000) << "the size line is passed over";
+    const std::string stepped = dumpGame(*game);
+    const int64_t steppedFrames = stepper.result().frames;
+    EXPECT_NEAR(game->find("Cat")->position().x, 3, 1e-4);
+    EXPECT_EQ(game->findAll<Lamp>().at(0)->switched, 1);
+
+    restart();
+    ScriptParseResult sameSize = parseTouchScript("size 1000x800\n"
+                                                  "down 0 screen 500 400\n"
+                                                  "move 0 screen 800 300 over 0.25\n"
+                                                  "up 0\n"
+                                                  "press LampButton\n"
+                                                  "wait 2 frames\n");
+    ScriptRunResult run = runScript(*game, sameSize.script);
+    EXPECT_EQ(run.frames, steppedFrames);
+    EXPECT_EQ(dumpGame(*game), stepped);
+}
+
 TEST_F(ScriptRunnerTest, HandWrittenScriptPressesDumpsAndShoots) {
     namespace fs = std::filesystem;
     fs::path dir = fs::temp_directory_path() / ("dh_script_runner_" + std::to_string(::getpid()));
