@@ -69,9 +69,17 @@ std::vector<std::string> CliArgs::unknown(const std::set<std::string>& known) co
     return out;
 }
 
+namespace {
+// Every command takes --help, with no value.
+std::set<std::string> withHelp(std::set<std::string> flags) {
+    flags.insert("help");
+    return flags;
+}
+} // namespace
+
 Command::Command(int argc, char** argv, const char* help, const std::set<std::string>& flags,
                  const std::set<std::string>& known)
-    : args(argc, argv, 2, flags), help_(help), known_(known) {
+    : args(argc, argv, 2, withHelp(flags)), help_(help), known_(known) {
     known_.insert("help");
 }
 
