@@ -4,10 +4,12 @@
 #include "engine/core/game.h"
 #include "engine/core/log.h"
 #include "engine/particles/particle_system.h"
+#include "props/recent_picks.h"
 #include "state/persist_props.h"
 #include "state/persistence.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 constexpr int kHistory = 5;     ///< entries of LastFiveCostumes
@@ -96,20 +98,13 @@ bool RecentPickDispenser::drawable(std::size_t listSize, const std::string& list
 }
 
 int RecentPickDispenser::drawOne(int listSize) {
+    // The history stays keyed 1 (newest) to 5 for scenes and dumps; the draw
+    // works on it newest first.
+    std::array<int, kHistory> history{};
+    for (int key = 1; key <= kHistory; ++key) history[key - 1] = LastFiveCostumes[key];
     // A short list bars only as many recent picks as still leave one index free.
-    const int barred = std::min(kHistory, listSize - 2);
-    engine::Random& random = engine::Game::current()->random();
-    int index = 0;
-    for (;;) {
-        index = random.range(0, listSize - 1);
-        bool recent = false;
-        for (int key = 1; key <= barred; ++key)
-            recent = recent || LastFiveCostumes[key] == index;
-        if (!recent) break;
-    }
-    for (int key = kHistory; key > 1; --key)
-        LastFiveCostumes[key] = LastFiveCostumes[key - 1];
-    LastFiveCostumes[1] = index;
+    const int index = drawRecentPick(listSize, history, std::min(kHistory, listSize - 2));
+    for (int key = 1; key <= kHistory; ++key) LastFiveCostumes[key] = history[key - 1];
     return index;
 }
 

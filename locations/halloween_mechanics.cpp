@@ -9,6 +9,7 @@
 #include "engine/ui/ui_image.h"
 #include "locations/halloween_buttons.h"
 #include "props/location_props.h"
+#include "props/recent_picks.h"
 #include "props/xmas_props.h"
 #include "characters/halloween_laser_beam.h"
 #include "state/persistence.h"
@@ -53,20 +54,9 @@ engine::Sequence fillBar(const char* owner, float& amount, float& speed, bool& r
 } // namespace
 
 int halloweenRecentPick(int count, std::vector<int>& history) {
-    if (count <= 0) return -1;
-    int index = 0;
-    if (count > 1) {
-        const auto barredEnd =
-            history.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(history.size(), count - 2));
-        do {
-            index = engine::randomRange(0, count - 1); // 0 to count - 2
-        } while (std::find(history.begin(), barredEnd, index) != barredEnd);
-    }
-    if (!history.empty()) {
-        std::rotate(history.rbegin(), history.rbegin() + 1, history.rend());
-        history.front() = index;
-    }
-    return index;
+    // Only the newest count - 2 entries bar, so a short list always has a free index.
+    const int barred = std::min(static_cast<int>(history.size()), count - 2);
+    return drawRecentPick(count, history, barred);
 }
 
 // ---- The trick-or-treat house ----

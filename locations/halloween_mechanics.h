@@ -148,5 +148,6 @@ class HALLOWEEN_DinnerController : public Dispenser {
 /// (the others shift one older); -1 and the history untouched for an empty
 /// list. The cauldron keeps three entries and the beam two, where the parcels'
 /// RecentPicks (props/recent_picks.h) and RecentPickDispenser keep five, so the
-/// draw takes the history's length from the history it is given.
+/// draw takes the history's length from the history it is given; the draw
+/// itself is drawRecentPick (props/recent_picks.h), shared with them.
 int halloweenRecentPick(int count, std::vector<int>& history);

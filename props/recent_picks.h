@@ -9,8 +9,24 @@
 // index is already in the history (a shared history and a stock list of six
 // or fewer), drawing again could never finish, so the draw is made once
 // without the repeat rule and a line is logged naming the owner.
+//
+// drawRecentPick is the draw itself, shared by RecentPicks, the dispensers'
+// LastFiveCostumes, the cauldron and the laser beam: each keeps its own
+// history length and says how many of the newest entries bar a draw.
 #include <array>
+#include <span>
 #include <string_view>
+
+/// Draws an index from 0 to count - 2 with the engine's random source (a
+/// list's last template is never drawn), drawing again while it equals one of
+/// the newest `barred` entries of `history` (entry 0 the newest; a `barred`
+/// beyond the history bars all of it), then enters it as the newest, the
+/// others shifting one older and the oldest dropping off. A list of one gives
+/// 0 without a random draw; an empty list gives -1 and leaves the history as
+/// it was. The caller keeps `barred` low enough to leave an index free.
+int drawRecentPick(int count, std::span<int> history, int barred);
+/// Enters `index` as the newest of `history`, the others shifting one older.
+void pushRecentPick(std::span<int> history, int index);
 
 class RecentPicks {
 public:
