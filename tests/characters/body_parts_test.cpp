@@ -129,7 +129,7 @@ TEST_F(BodyParts, FirstFrameShowsThePoseTheCharacterStartsInWithOrWithoutAnOutfi
         EXPECT_EQ(spriteOf(b->mySpriteRenderer), expected);
         auto* arm = b->myLeftArm->getComponent<Doll_Arm>();
         EXPECT_EQ(spriteOf(arm->mySpriteRenderer), arm->straightArmFur);
-        if (c.wearing) EXPECT_EQ(sleeveOf(arm), registry->OutfitListForStraightArm[4]);
+        if (c.wearing) { EXPECT_EQ(sleeveOf(arm), registry->OutfitListForStraightArm[4]); }
     }
 }
 

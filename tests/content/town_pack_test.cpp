@@ -382,7 +382,7 @@ TEST_F(TownGame, DropsLandOnTheSurfacesMeantForThem) {
         float expected = d.landedY;
         if (prop && !std::isnan(expected)) expected += prop->floorOffset;
         if (prop && std::isnan(expected)) expected = prop->floorVector.y + prop->floorOffset;
-        if (!std::isnan(expected)) EXPECT_NEAR(o->position().y, expected, 1e-3);
+        if (!std::isnan(expected)) { EXPECT_NEAR(o->position().y, expected, 1e-3); }
         if (doll && std::string(d.layer).rfind("Staircase", 0) == 0) {
             EXPECT_TRUE(doll->isOnStaircase);
             EXPECT_NEAR(o->position().y, doll->floorVector.y + 0.9f, 1e-3);

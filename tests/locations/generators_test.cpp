@@ -369,8 +369,8 @@ TEST_F(GeneratorTest, PoniesNeverRepeatTheLastTwoFromALongListAndNeverDrawTheLas
     std::vector<int> draws = ponyDraws(*this, obj("Ctrl"), 60);
     for (size_t i = 0; i < draws.size(); ++i) {
         EXPECT_LT(draws[i], 5);
-        if (i >= 1) EXPECT_NE(draws[i], draws[i - 1]);
-        if (i >= 2) EXPECT_NE(draws[i], draws[i - 2]);
+        if (i >= 1) { EXPECT_NE(draws[i], draws[i - 1]); }
+        if (i >= 2) { EXPECT_NE(draws[i], draws[i - 2]); }
     }
     go(2, pony(4));
     draws = ponyDraws(*this, obj("Ctrl"), 60);

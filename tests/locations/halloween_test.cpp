@@ -272,7 +272,7 @@ TEST_F(HalloweenTest, ACharacterWalkedIntoTheBeamTakesItsColourAndTheNextShining
     }
     for (size_t i = 1; i < shone.size(); ++i) {
         EXPECT_NE(shone[i], shone[i - 1]);
-        if (i >= 2) EXPECT_NE(shone[i], shone[i - 2]);
+        if (i >= 2) { EXPECT_NE(shone[i], shone[i - 2]); }
         EXPECT_NE(shone[i], static_cast<int>(colours.size()) - 1) << "the last colour is never drawn";
     }
 }

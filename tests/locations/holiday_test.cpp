@@ -242,7 +242,7 @@ TEST_F(HolidayTest, PortionsGoOntoAPlateUntilItIsFullAndTheLastPortionEmptiesThe
         EXPECT_TRUE(listed(taken.back()));
         EXPECT_NEAR(taken.back()->localPosition().x, plate->slotPosition(i + 1).x, 1e-4);
         EXPECT_NEAR(taken.back()->localPosition().z, -(i + 1.0f), 1e-4);
-        if (i > 0) EXPECT_FALSE(taken[i - 1]->getComponent<engine::Collider>()->enabled()) << "covered by the next";
+        if (i > 0) { EXPECT_FALSE(taken[i - 1]->getComponent<engine::Collider>()->enabled()) << "covered by the next"; }
     }
     EXPECT_TRUE(plate->plateIsFull);
     // A trip away and back: the lower portions stay covered.

@@ -66,7 +66,7 @@ TEST_P(ShippedCabinets, ATapOpensItOnceAndItStaysOpenAfterTheMap) {
 
     EXPECT_FALSE(object(c.cover)->activeSelf());
     EXPECT_FALSE(object("Padlock")->activeSelf());
-    if (*c.shelves) EXPECT_TRUE(object(c.shelves)->activeInHierarchy());
+    if (*c.shelves) { EXPECT_TRUE(object(c.shelves)->activeInHierarchy()); }
     EXPECT_TRUE(PERSISTENCE::instance.get()->*c.flag);
     const std::vector<engine::Ref<engine::GameObject>>& all = PERSIST_PROPS::instance->allProps;
     ASSERT_EQ(all.size(), before + c.contents);
@@ -97,7 +97,7 @@ TEST_P(ShippedCabinets, ATapOpensItOnceAndItStaysOpenAfterTheMap) {
     step(game, 30);
     EXPECT_FALSE(object(c.cover)->activeSelf());
     EXPECT_FALSE(object("Padlock")->activeSelf());
-    if (*c.shelves) EXPECT_TRUE(object(c.shelves)->activeInHierarchy());
+    if (*c.shelves) { EXPECT_TRUE(object(c.shelves)->activeInHierarchy()); }
     EXPECT_EQ(PERSIST_PROPS::instance->allProps.size(), before + c.contents)
         << "no second copy of the contents";
     for (engine::GameObject* o : released)

@@ -219,8 +219,8 @@ TEST_F(SceneLoad, CarPassengersArriveInTheirSeats) {
         Camera_Controller::instance->CarColour = c.car;
         load(c.level);
         EXPECT_EQ(parked(kit), c.parks);
-        if (!c.parks) EXPECT_EQ(engine::Vec2(kit.gameObject().position()), c.at);
-        if (!c.parks) EXPECT_EQ(kit.gameObject().position().z, 0.0f);
+        if (!c.parks) { EXPECT_EQ(engine::Vec2(kit.gameObject().position()), c.at); }
+        if (!c.parks) { EXPECT_EQ(kit.gameObject().position().z, 0.0f); }
         EXPECT_EQ(kit.currentLevel, c.levelAfter);
         EXPECT_EQ(kit.myDollPersistence->dollIsOnLevel, c.levelAfter);
     }

@@ -112,8 +112,8 @@ TEST_F(CopyAndRefs, ChildrenOfFlatParentsKeepFinitePositions) {
         child->setPosition({6, 3, -1});
         engine::Vec3 local = child->localPosition();
         EXPECT_TRUE(std::isfinite(local.x) && std::isfinite(local.y) && std::isfinite(local.z));
-        if (flat.x != 0) EXPECT_NEAR(child->position().x, 6, 1e-4);
-        if (flat.x != 0) EXPECT_NEAR(child->position().y, 3, 1e-4);
+        if (flat.x != 0) { EXPECT_NEAR(child->position().x, 6, 1e-4); }
+        if (flat.x != 0) { EXPECT_NEAR(child->position().y, 3, 1e-4); }
     }
 }
 
