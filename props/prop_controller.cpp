@@ -297,7 +297,7 @@ void Prop_Controller::SetFloorLayer(FloorCollidesWith CollisionMask) {
     // Props in paws, containers, machines and on plates never land.
     if (!parentIsProps()) return;
     // Over a character or a closed cupboard the prop keeps falling to a floor below.
-    if (!collidingWithFloor || overDoll || cupboardCount != 0) return;
+    if (!collidingWithFloor || keptOffByCharacter() || cupboardCount != 0) return;
 
     makeKinematic(myRigidbody2D.get());
     AdjustPropOrderInLayer();

@@ -71,6 +71,7 @@ class Rigidbody2D;
 class SortingGroup;
 class SpriteRenderer;
 } // namespace engine
+class Doll_Controller;
 class FARM_Animal_Face;
 class PropDrawOrder;
 
@@ -255,4 +256,9 @@ private:
     std::vector<std::pair<engine::Handle, int>> touching_;
     /// +1 or -1 for `other`; true when that was its first begin or last end.
     bool countTouch(const engine::Collider& other, int change);
+    /// overDoll, unless the character it was set by is in a finger: a character
+    /// carried past a falling prop does not keep it from landing (one carried low
+    /// with the drawer open would take it under every floor).
+    bool keptOffByCharacter() const;
+    engine::Ref<Doll_Controller> keptOffBy_; ///< the character that last set overDoll
 };

@@ -69,11 +69,13 @@ void Prop_Controller::onContactBegin(engine::Collider& other) {
     // Held or not: what keeps a falling prop from landing, and the drawer.
     if (o.compareTag("PropMask")) {
         overDoll = true;
+        keptOffBy_ = o.getComponentInParent<Doll_Controller>();
     } else if (o.compareTag("Doll")) {
         if (hasBeenReleased)
             if (auto* character = o.getComponentInParent<Doll_Controller>(); character && !character->OnChair) {
                 overDoll = true;
                 doll = &character->gameObject();
+                keptOffBy_ = character;
             }
     } else if (o.compareTag("CupboardDoor")) {
         // The door's trigger may sit on a child of the door.
@@ -141,7 +143,13 @@ void Prop_Controller::onContactEnd(engine::Collider& other) {
     // would fall through the ground for good.
     const bool falling = hasBeenReleased && !isSelected && myRigidbody2D &&
                          myRigidbody2D->bodyType == engine::BodyType::Dynamic;
-    if (falling && collidingWithFloor && !overDoll && cupboardCount == 0) SetFloorLayer(FloorCollisionEnum);
+    if (falling && collidingWithFloor && !keptOffByCharacter() && cupboardCount == 0) SetFloorLayer(FloorCollisionEnum);
+}
+
+bool Prop_Controller::keptOffByCharacter() const {
+    if (!overDoll) return false;
+    const Doll_Controller* character = keptOffBy_.get();
+    return !(character && character->isSelected);
 }
 
 void Prop_Controller::looseContactEnds(engine::GameObject& o) {

@@ -410,6 +410,32 @@ TEST_F(Handoff, APropThatPassesAStandingCharacterLandsOnTheGroundItIsIn) {
     EXPECT_EQ(layerOf(*ball), "Floor12");
 }
 
+// A character in a finger does not keep a prop from landing: a prop let go
+// over one being carried low past the ground (the drawer open) would otherwise
+// fall under every floor.
+TEST_F(Handoff, APropLetGoOverACarriedCharacterLandsOnTheGroundItIsIn) {
+    one(R"({"name": "Ground", "layer": "LayerFloor", "position": [0, -2],
+        "components": [{"type": "BoxCollider2D", "size": [20, 1.6], "offset": [0, -0.8], "isTrigger": true},
+                       {"type": "ENV_FloorCollider", "floorColliderLevel": 12, "collidesWith": "Both"}]})");
+    Doll_Controller* carried = addCharacter(0, -3, 1);
+    one(R"({"name": "Mask", "tag": "PropMask", "position": [0, -3],
+        "components": [{"type": "BoxCollider2D", "size": [1, 6], "isTrigger": true}]})")
+        ->setParent(&carried->gameObject(), true);
+    carried->OnTouchBegan();
+    Prop_Controller* ball = addProp("Ball", {3, 0, 0});
+    frames(1);
+    pick(*ball);
+    carryTo(*ball, {0, -2.9f}); // the ball hangs above the finger, its foot in the ground
+    frames(2);
+    ASSERT_TRUE(ball->overDoll);
+    ASSERT_TRUE(ball->collidingWithFloor);
+    release(*ball);
+    settle(*ball);
+    EXPECT_TRUE(isKinematic(*ball)) << "still falling at y " << posOf(*ball).y;
+    EXPECT_NEAR(posOf(*ball).y, -2 + 0.3f, 1e-3);
+    EXPECT_EQ(layerOf(*ball), "Floor12");
+}
+
 // The shipped house, played by fingers: the apple into Mum's paw, Mum carried
 // off with it, the banana into the kitchen bin once its lid is open, the
 // toilet paper down the toilet.
