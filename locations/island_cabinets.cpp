@@ -5,43 +5,11 @@
 #include "state/fsm.h"
 #include "state/persistence.h"
 
-std::vector<CabinetController::Cabinet> ISLAND_CabinetController_01::cabinets() {
-    return {
-        {"GenerateUnlockedCabinet01",
-         &PERSISTENCE::I01_DivingEquipmentIsOpen,
-         &cabinetWindow01,
-         &cabinetColliders01,
-         &cabinetProps01,
-         {&myPE01, &myPE02},
-         &supermarketPaidButton01},
-        {"GenerateUnlockedCabinet02",
-         &PERSISTENCE::I01_SchoolCanteenIsOpen,
-         &cabinetWindow02,
-         &cabinetColliders02,
-         &cabinetProps02,
-         {&myPE03},
-         &supermarketPaidButton02},
-    };
+std::pair<bool PERSISTENCE::*, bool PERSISTENCE::*> ISLAND_CabinetController_01::openFlags() const {
+    return {&PERSISTENCE::I01_DivingEquipmentIsOpen, &PERSISTENCE::I01_SchoolCanteenIsOpen};
 }
 engine::Ref<engine::Component>* ISLAND_CabinetController_01::fsmRegistration() {
     return &FSM::instance->Island01CabinetController;
-}
-void ISLAND_CabinetController_01::describe(engine::Describe<ISLAND_CabinetController_01>& d) {
-    using C = ISLAND_CabinetController_01;
-    d.field("cabinetWindow01", &C::cabinetWindow01);
-    d.field("cabinetWindow02", &C::cabinetWindow02);
-    d.field("cabinetColliders01", &C::cabinetColliders01);
-    d.field("cabinetColliders02", &C::cabinetColliders02);
-    d.field("cabinetProps01", &C::cabinetProps01);
-    d.field("cabinetProps02", &C::cabinetProps02);
-    d.field("myPE01", &C::myPE01);
-    d.field("myPE02", &C::myPE02);
-    d.field("myPE03", &C::myPE03);
-    d.field("supermarketPaidButton01", &C::supermarketPaidButton01);
-    d.field("supermarketPaidButton02", &C::supermarketPaidButton02);
-    d.op("GenerateUnlockedCabinet01", &C::GenerateUnlockedCabinet01);
-    d.op("GenerateUnlockedCabinet02", &C::GenerateUnlockedCabinet02);
-    describeSetUp(d);
 }
 
 std::vector<CabinetController::Cabinet> ISLAND_CabinetController_02::cabinets() {

@@ -3,29 +3,20 @@
 // The island: diving equipment and the school canteen (level 1), a shop (level 2). Their unlock
 // buttons call TOWN_Purchased_Cabinet, which picks the generator.
 #include "locations/cabinet_controller.h"
+#include "locations/two_cabinet_controller.h"
 
 namespace engine {
 class ParticleSystem;
 } // namespace engine
 
 /// Level 1. Registers as FSM.Island01CabinetController when created.
-class ISLAND_CabinetController_01 : public CabinetController {
-    DH_COMPONENT(ISLAND_CabinetController_01, CabinetController)
+class ISLAND_CabinetController_01 : public TwoCabinetController {
+    DH_COMPONENT(ISLAND_CabinetController_01, TwoCabinetController)
   public:
-    engine::Ref<engine::GameObject> cabinetWindow01, cabinetWindow02;       ///< covers, hidden when open
-    engine::Ref<engine::GameObject> cabinetColliders01, cabinetColliders02; ///< shelves, inactive until open
-    std::vector<engine::TemplateRef> cabinetProps01, cabinetProps02;        ///< contents
-    engine::Ref<engine::ParticleSystem> myPE01, myPE02, myPE03;
-    engine::Ref<engine::GameObject> supermarketPaidButton01,
-        supermarketPaidButton02; ///< unlock buttons, hidden when open
-
-    void GenerateUnlockedCabinet01() { open(0); }
-    void GenerateUnlockedCabinet02() { open(1); }
-
-    static void describe(engine::Describe<ISLAND_CabinetController_01>& d);
+    static void describe(engine::Describe<ISLAND_CabinetController_01>&) {}
 
   protected:
-    std::vector<Cabinet> cabinets() override;
+    std::pair<bool PERSISTENCE::*, bool PERSISTENCE::*> openFlags() const override;
     engine::Ref<engine::Component>* fsmRegistration() override;
 };
 
