@@ -16,6 +16,7 @@
 #include "input/character_drawer.h"
 #include "state/fsm.h"
 #include "tests/characters/character_scene.h"
+#include "tests/support/town_game.h"
 
 #include <cmath>
 #include <map>
@@ -471,29 +472,13 @@ namespace town {
 // draw order), stored ones too, until a tab switch puts them back at -35.
 constexpr float kDrift = 0.1f;
 
-class TownDrawer : public ::testing::Test {
+class TownDrawer : public testing_support::TownGame {
   protected:
-    void SetUp() override {
-        engine::Log::setEcho(false);
-        engine::Log::clear();
-        savedCounts_ = {FSM::dollCount, FSM::propCount};
-        game = std::make_unique<engine::Game>();
-        engine::ContentErrors errors;
-        ASSERT_TRUE(game->loadPack("town", errors)) << (errors.empty() ? "" : errors.front().text());
-        ASSERT_TRUE(game->loadSceneNow(0, &errors));
-        run(0.1);
-        ASSERT_TRUE(game->loadSceneNow(1, &errors));
-        run(0.5);
-    }
-    void TearDown() override {
-        game.reset();
-        std::tie(FSM::dollCount, FSM::propCount) = savedCounts_;
-    }
-    void run(double seconds) { game->runFor(seconds, 1.0 / 60.0); }
+    int startLevel() const override { return 1; }
     void send(engine::PointerAction action, int finger, engine::Vec2 world) {
         engine::Input::pushEvent(
             {action, engine::PointerKey::touch(finger), engine::Camera::main()->worldToScreen(world)});
-        game->frame(1.0 / 60.0);
+        game.frame(1.0 / 60.0);
     }
     // A finger picks the character up just under its middle and lets go at `to`.
     void drag(Doll_Controller& d, engine::Vec2 to) {
@@ -506,18 +491,16 @@ class TownDrawer : public ::testing::Test {
         send(engine::PointerAction::Up, 0, to);
     }
     Doll_Controller& doll(const char* name) {
-        return *game->find(std::string("PERSIST_DOLLS/") + name)->getComponent<Doll_Controller>();
+        return *game.find(std::string("PERSIST_DOLLS/") + name)->getComponent<Doll_Controller>();
     }
     engine::GameObject& drawerPart(const std::string& name) {
-        return *game->find("Main Camera/CharacterDrawer/" + name);
+        return *game.find("Main Camera/CharacterDrawer/" + name);
     }
-    std::unique_ptr<engine::Game> game;
-    std::pair<int, int> savedCounts_;
 };
 
 TEST_F(TownDrawer, EveryCharacterHasAHomeItsSlotKnowsAndTwoTabsAreUsed) {
     std::set<int> tabs;
-    auto dolls = game->findAll<Doll_Controller>();
+    auto dolls = game.findAll<Doll_Controller>();
     ASSERT_EQ(dolls.size(), 6u);
     for (Doll_Controller* d : dolls) {
         SCOPED_TRACE(d->gameObject().name());
@@ -535,7 +518,7 @@ TEST_F(TownDrawer, EveryCharacterHasAHomeItsSlotKnowsAndTwoTabsAreUsed) {
 // ends (the drag bounds are the level's, not the screen's); let go there,
 // below the ground, it goes home instead of falling for good.
 TEST_F(TownDrawer, ACharacterLetGoBelowTheGroundPastTheDrawersEndGoesHome) {
-    ASSERT_TRUE(game->find("Main Camera/CDButton")->getComponent<engine::UIButton>()->press());
+    ASSERT_TRUE(game.find("Main Camera/CDButton")->getComponent<engine::UIButton>()->press());
     run(0.8);
     Doll_Controller& dad = doll("Dad");
     drag(dad, {18.9f, -8.8f});
@@ -545,7 +528,7 @@ TEST_F(TownDrawer, ACharacterLetGoBelowTheGroundPastTheDrawersEndGoesHome) {
 }
 
 TEST_F(TownDrawer, CharactersDroppedInTheOpenDrawerAreStoredAndATappedTabShowsItsOwn) {
-    ASSERT_TRUE(game->find("Main Camera/CDButton")->getComponent<engine::UIButton>()->press());
+    ASSERT_TRUE(game.find("Main Camera/CDButton")->getComponent<engine::UIButton>()->press());
     run(0.8);
     Doll_Controller& mum = doll("Mum");       // tab 1, slot 1
     Doll_Controller& granny = doll("Granny"); // tab 2, slot 3
