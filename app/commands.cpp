@@ -14,7 +14,7 @@ usage:
   dollhouse validate PACK
   dollhouse soak PACK [--seconds S] [--seed N] [--fingers K]
 
-PACK is a pack folder or the name of a folder under content/ (default: town).
+PACK is a pack folder or the name of a folder under content/ (default: sampler).
 `dollhouse COMMAND --help` tells more about each command.
 )";
 }

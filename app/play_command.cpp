@@ -72,7 +72,7 @@ int playCommand(int argc, char** argv) {
     options.displayHeight = window.height;
     options.seed = static_cast<uint64_t>(seed.value_or(1));
     SessionOptions session;
-    session.pack = cmd.args.positional().empty() ? "town" : cmd.args.positional()[0];
+    session.pack = cmd.args.positional().empty() ? "sampler" : cmd.args.positional()[0];
     session.scene = static_cast<int>(scene.value_or(0));
     session.logFile = cmd.args.value("log").value_or("");
     session.usageLog = cmd.args.value("usage-log").value_or("");

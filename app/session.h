@@ -7,7 +7,7 @@
 namespace app {
 
 struct SessionOptions {
-    std::string pack = "town";
+    std::string pack = "sampler";
     int scene = 0;
     std::string logFile;
     std::string usageLog;

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the high street's and the farm's pictures as SVG into content/town/art/street/ (the shop
-walls) and content/town/art/farm/ (the farm, the street's ground and the country sky) (flat shapes, one warm outline, pastel rooms and bright things to pick up).
+"""Writes the high street's and the farm's pictures as SVG into content/sampler/art/street/ (the shop
+walls) and content/sampler/art/farm/ (the farm, the street's ground and the country sky) (flat shapes, one warm outline, pastel rooms and bright things to pick up).
 Running it again rewrites the same files.
 
     python3 scripts/make_farm_art.py

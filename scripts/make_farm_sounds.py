@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Synthesises the farm's sounds into content/town/sounds/farm/, with the same building blocks and
+"""Synthesises the farm's sounds into content/sampler/sounds/farm/, with the same building blocks and
 loudness as make_sounds.py: the animals' soft calls when a finger picks one up, and the pony's
 hair-dye twinkle.
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Synthesises the haunted house's sounds into content/town/sounds/halloween/, with the same
+"""Synthesises the haunted house's sounds into content/sampler/sounds/halloween/, with the same
 building blocks and loudness as make_sounds.py: the neighbour's doorbell, the children at the
 door, the bag bursting, the cauldron's bubbling brew and the colour laser's spacey warble.
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Synthesises the town's sound effects into content/town/sounds/.
+"""Synthesises the town's sound effects into content/sampler/sounds/.
 
 Standard library only and fully deterministic (every noise source has a fixed seed), so running
 it again rewrites byte-identical WAV files. All sounds are 22050 Hz, mono, 16-bit, short and soft,
@@ -286,7 +286,7 @@ SOUNDS = [
 
 
 def write_sounds(sounds, folder=""):
-    """Levels and writes every sound of a list into content/town/sounds/<folder>, or into the folder
+    """Levels and writes every sound of a list into content/sampler/sounds/<folder>, or into the folder
     given on the command line. An entry is (file, synthesiser) or (file, synthesiser, loops, trim)."""
     here = os.path.dirname(os.path.abspath(__file__))
     out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "content", "town", "sounds", folder)

@@ -3,7 +3,7 @@
 # headless demo of the pack instead, leaving a screenshot and a dump behind.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-pack="${1:-town}"
+pack="${1:-sampler}"
 exe=build/release/dollhouse
 
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then

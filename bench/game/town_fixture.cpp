@@ -11,7 +11,7 @@ std::unique_ptr<engine::Game> houseGame() {
     engine::Log::setEcho(false);
     auto game = std::make_unique<engine::Game>();
     engine::ContentErrors errors;
-    if (!game->loadPack("town", errors) || !game->loadSceneNow(0)) return nullptr;
+    if (!game->loadPack("sampler", errors) || !game->loadSceneNow(0)) return nullptr;
     game->frame(kFrame);
     if (!game->loadSceneNow(kHouseScene)) return nullptr;
     game->runFor(2.0, kFrame);

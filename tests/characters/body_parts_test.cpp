@@ -46,7 +46,7 @@ protected:
         FSM::dollCount = FSM::propCount = 0;
         game = std::make_unique<engine::Game>();
         engine::ContentErrors errors;
-        ASSERT_TRUE(game->loadPack("town", errors)) << joined(errors);
+        ASSERT_TRUE(game->loadPack("sampler", errors)) << joined(errors);
         ASSERT_TRUE(game->loadSceneNow(0, &errors)) << joined(errors);
         run(0.1);
         ASSERT_TRUE(game->loadSceneNow(1, &errors)) << joined(errors);

@@ -16,7 +16,7 @@
 #include "input/character_drawer.h"
 #include "state/fsm.h"
 #include "tests/characters/character_scene.h"
-#include "tests/support/town_game.h"
+#include "tests/support/sampler_game.h"
 
 #include <cmath>
 #include <map>
@@ -103,7 +103,7 @@ class Drawer : public CharacterTest {
 
     // The town's drawer backgrounds, so that the shared background visibly changes.
     void useTownArt() {
-        game->usePack(engine::Pack::fromSettings(game->pack().settings(), DH_SOURCE_DIR "/content/town"));
+        game->usePack(engine::Pack::fromSettings(game->pack().settings(), DH_SOURCE_DIR "/content/sampler"));
     }
 
     Doll_Controller& doll(const std::string& name) { return *dolls_.at(name); }
@@ -472,7 +472,7 @@ namespace town {
 // draw order), stored ones too, until a tab switch puts them back at -35.
 constexpr float kDrift = 0.1f;
 
-class TownDrawer : public testing_support::TownGame {
+class TownDrawer : public testing_support::SamplerGame {
   protected:
     int startLevel() const override { return 1; }
     void send(engine::PointerAction action, int finger, engine::Vec2 world) {

@@ -386,7 +386,7 @@ class TownSeating : public ::testing::Test {
         engine::Log::setEcho(false);
         game = std::make_unique<engine::Game>();
         engine::ContentErrors errors;
-        ASSERT_TRUE(game->loadPack("town", errors)) << (errors.empty() ? "" : errors.front().text());
+        ASSERT_TRUE(game->loadPack("sampler", errors)) << (errors.empty() ? "" : errors.front().text());
         ASSERT_TRUE(game->loadSceneNow(0, &errors));
         run(0.1);
     }

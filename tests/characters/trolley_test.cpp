@@ -414,7 +414,7 @@ class TownTrolley : public ::testing::Test {
         savedCounts_ = {FSM::dollCount, FSM::propCount};
         game = std::make_unique<engine::Game>();
         engine::ContentErrors errors;
-        ASSERT_TRUE(game->loadPack("town", errors)) << (errors.empty() ? "" : errors.front().text());
+        ASSERT_TRUE(game->loadPack("sampler", errors)) << (errors.empty() ? "" : errors.front().text());
         ASSERT_TRUE(game->loadSceneNow(0, &errors));
         run(0.1);
         ASSERT_TRUE(game->loadSceneNow(2, &errors));

@@ -9,7 +9,7 @@
 #include "state/persist_props.h"
 #include "state/persistence.h"
 #include "tests/support/game_fixture.h"
-#include "tests/support/town_game.h"
+#include "tests/support/sampler_game.h"
 
 #include <cmath>
 #include <string>
@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         engine::ContentErrors errors;
-        ASSERT_TRUE(game->loadPack("town", errors)) << (errors.empty() ? "" : errors.front().text());
+        ASSERT_TRUE(game->loadPack("sampler", errors)) << (errors.empty() ? "" : errors.front().text());
     }
 
     /// The registry (with `sheets` on the upstairs-left slot, `right` upstairs right) and the prop list.
@@ -225,7 +225,7 @@ TEST_F(PaperHolders, ThePoolLetsItsPreparedSheetsGoLastFirstAndThenStops) {
 
 namespace {
 
-class ShippedPaperHolders : public testing_support::TownGame {};
+class ShippedPaperHolders : public testing_support::SamplerGame {};
 
 TEST_F(ShippedPaperHolders, TheKitchenRollHolderStaysOneAndShowsOnlyInTheHouse) {
     engine::ContentErrors errors;

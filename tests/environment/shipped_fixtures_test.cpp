@@ -39,7 +39,7 @@ class ShippedFixtures : public ::testing::Test {
         engine::Display::setResolution({1280, 720});
         game = std::make_unique<engine::Game>();
         engine::ContentErrors errors;
-        ASSERT_TRUE(game->loadPack("town", errors)) << (errors.empty() ? "" : errors.front().text());
+        ASSERT_TRUE(game->loadPack("sampler", errors)) << (errors.empty() ? "" : errors.front().text());
         ASSERT_TRUE(game->loadSceneNow(0, &errors));
         game->loadScene(2);
         step(2);

@@ -16,7 +16,7 @@
 #include "props/prop_controller.h"
 #include "props/prop_drink.h"
 #include "tests/support/game_fixture.h"
-#include "tests/support/town_game.h"
+#include "tests/support/sampler_game.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ using engine::PointerAction;
 using engine::Vec2;
 using engine::Vec3;
 
-class FarmTest : public testing_support::TownGame {
+class FarmTest : public testing_support::SamplerGame {
   protected:
     int startLevel() const override { return 4; }
 

@@ -24,7 +24,7 @@
 #include "state/persist_props.h"
 #include "state/persistence.h"
 #include "tests/support/game_fixture.h"
-#include "tests/support/town_game.h"
+#include "tests/support/sampler_game.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,7 @@ using engine::Vec2;
 
 constexpr float kFloor = -6.4f; // the ground floor and the gardens
 
-class HalloweenTest : public testing_support::TownGame {
+class HalloweenTest : public testing_support::SamplerGame {
 protected:
     int startLevel() const override { return 3; }
     /// What a finger lets go of is looked at where it has landed, a second later.

@@ -15,7 +15,7 @@
 #include "props/prop_controller.h"
 #include "props/xmas_props.h"
 #include "state/persist_props.h"
-#include "tests/support/town_game.h"
+#include "tests/support/sampler_game.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ namespace {
 using engine::GameObject;
 using engine::Vec2;
 
-class HolidayTest : public testing_support::TownGame {
+class HolidayTest : public testing_support::SamplerGame {
 protected:
     int startLevel() const override { return 2; }
     /// What a finger lets go of is looked at where it has landed, a second later.

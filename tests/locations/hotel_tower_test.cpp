@@ -15,7 +15,7 @@
 #include "state/persist_props.h"
 #include "state/persistence.h"
 #include "tests/support/game_fixture.h"
-#include "tests/support/town_game.h"
+#include "tests/support/sampler_game.h"
 
 #include <string>
 #include <vector>
@@ -26,7 +26,7 @@ using engine::GameObject;
 using engine::PointerAction;
 using engine::Vec2;
 
-class HotelTowerTest : public testing_support::TownGame {
+class HotelTowerTest : public testing_support::SamplerGame {
   protected:
     int startLevel() const override { return 4; }
 

@@ -51,7 +51,7 @@ TEST_P(ShippedCabinets, ATapOpensItOnceAndItStaysOpenAfterTheMap) {
     engine::Display::setResolution({1280, 720});
     engine::Game game;
     engine::ContentErrors errors;
-    ASSERT_TRUE(game.loadPack("town", errors)) << (errors.empty() ? "" : errors.front().text());
+    ASSERT_TRUE(game.loadPack("sampler", errors)) << (errors.empty() ? "" : errors.front().text());
     ASSERT_TRUE(game.loadSceneNow(0, &errors));
     ASSERT_TRUE(game.loadSceneNow(c.level, &errors));
     step(game, 30);

@@ -11,7 +11,7 @@
 #include "engine/ui/ui_image.h"
 #include "props/prop_controller.h"
 #include "state/persist_props.h"
-#include "tests/support/town_game.h"
+#include "tests/support/sampler_game.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ using engine::Vec2;
 
 constexpr const char* kMachine = "Fixtures/CoffeeMachine";
 
-class ShippedCoffeeMachine : public testing_support::TownGame {
+class ShippedCoffeeMachine : public testing_support::SamplerGame {
   protected:
     int startLevel() const override { return 2; }
 

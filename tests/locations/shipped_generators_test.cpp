@@ -31,7 +31,7 @@ class ShippedGenerators : public ::testing::Test {
         engine::Display::setResolution({1280, 720});
         game = std::make_unique<engine::Game>();
         engine::ContentErrors errors;
-        ASSERT_TRUE(game->loadPack("town", errors)) << (errors.empty() ? "" : errors.front().text());
+        ASSERT_TRUE(game->loadPack("sampler", errors)) << (errors.empty() ? "" : errors.front().text());
         go(0);
     }
     void TearDown() override {

@@ -17,7 +17,7 @@
 #include "props/xmas_props.h"
 #include "state/persist_props.h"
 #include "state/persistence.h"
-#include "tests/support/town_game.h"
+#include "tests/support/sampler_game.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ namespace {
 using engine::GameObject;
 using engine::Vec2;
 
-class StreetServices : public testing_support::TownGame {
+class StreetServices : public testing_support::SamplerGame {
   protected:
     int startLevel() const override { return 4; }
 

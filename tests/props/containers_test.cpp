@@ -11,7 +11,7 @@
 #include "state/persist_props.h"
 #include "state/persistence.h"
 #include "tests/props/prop_scene.h"
-#include "tests/support/town_game.h"
+#include "tests/support/sampler_game.h"
 
 #include <string>
 #include <vector>
@@ -389,7 +389,7 @@ namespace {
 // The shipped town, played by fingers: toys into the attic's basket and one
 // back out, bathroom things into the washing machine, the oven door, the tray
 // stack, and a trip to the map and back.
-class ShippedTownContainers : public testing_support::TownGame {
+class ShippedTownContainers : public testing_support::SamplerGame {
 protected:
     /// Picks what is at `from` and lets it go so that a prop hangs over `over`.
     void dropOver(engine::Vec2 from, engine::Vec2 over) {

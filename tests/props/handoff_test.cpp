@@ -11,7 +11,7 @@
 #include "engine/physics/rigidbody2d.h"
 #include "environment/env_appliances.h"
 #include "tests/props/prop_scene.h"
-#include "tests/support/town_game.h"
+#include "tests/support/sampler_game.h"
 
 
 #include <cmath>
@@ -30,7 +30,7 @@ protected:
         s.tags.insert(s.tags.end(), {"Doll", "PropMask", "Bin", "Toilet", "Container", "Machine", "Plate",
                                      "CupboardDoor", "CannotBeHeld", "ToiletPaper", "DollHead", "DollFace"});
         // The shipped pack's folder, for the sounds a bin and a toilet play.
-        game->usePack(engine::Pack::fromSettings(s, DH_SOURCE_DIR "/content/town"));
+        game->usePack(engine::Pack::fromSettings(s, DH_SOURCE_DIR "/content/sampler"));
     }
 
     /// A character standing at (x, y) with its paws 0.4 left and right of it (the
@@ -439,7 +439,7 @@ TEST_F(Handoff, APropLetGoOverACarriedCharacterLandsOnTheGroundItIsIn) {
 // The shipped house, played by fingers: the apple into Mum's paw, Mum carried
 // off with it, the banana into the kitchen bin once its lid is open, the
 // toilet paper down the toilet.
-class ShippedHouseHandoffs : public testing_support::TownGame {};
+class ShippedHouseHandoffs : public testing_support::SamplerGame {};
 
 TEST_F(ShippedHouseHandoffs, PawBinAndToiletTakeWhatFingersDropOnThem) {
     engine::GameObject& apple = find("PERSIST_PROPS/apple");

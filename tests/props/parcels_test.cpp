@@ -12,7 +12,7 @@
 #include "state/persist_props.h"
 #include "state/persistence.h"
 #include "tests/props/prop_scene.h"
-#include "tests/support/town_game.h"
+#include "tests/support/sampler_game.h"
 
 #include <algorithm>
 #include <set>
@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         PropTest::SetUp();
         // Stock templates "props/item0" ... ("props/itemN-1"): small props that fall and land.
-        auto pack = engine::Pack::fromSettings(game->pack().settings(), DH_SOURCE_DIR "/content/town");
+        auto pack = engine::Pack::fromSettings(game->pack().settings(), DH_SOURCE_DIR "/content/sampler");
         for (int i = 0; i < kItems; ++i) {
             engine::ContentErrors errors;
             auto built = pack->buildSceneText(R"({"objects": [{"name": "item)" + std::to_string(i) +
@@ -345,7 +345,7 @@ TEST_F(Parcels, AGrowingPlantGrowsThreeStepsThenStartsBare) {
 namespace {
 
 // The town's delivered pizza: collected, opened into the open box, and served slice by slice.
-class ShippedParcels : public testing_support::TownGame {};
+class ShippedParcels : public testing_support::SamplerGame {};
 
 TEST_F(ShippedParcels, TheTownPizzaBoxOpensIntoSixSlicesAndGoesWithTheLast) {
 

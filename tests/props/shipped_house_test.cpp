@@ -5,7 +5,7 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "props/prop_controller.h"
-#include "tests/support/town_game.h"
+#include "tests/support/sampler_game.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ bool inPlay(const Prop_Controller& p) {
     return p.gameObject().activeInHierarchy() && p.gameObject().parent() == p.Props.get() && p.propIsOnLevel == 1;
 }
 
-class ShippedHouse : public testing_support::TownGame {};
+class ShippedHouse : public testing_support::SamplerGame {};
 
 TEST_F(ShippedHouse, EveryPropDroppedWhereItLiesLandsOnAFloor) {
 

@@ -36,7 +36,7 @@ protected:
         PropTest::SetUp();
         engine::PackSettings s = game->pack().settings();
         s.tags.insert(s.tags.end(), {"DollHead", "DollFace", "DollBody", "Bottle"});
-        game->usePack(engine::Pack::fromSettings(s, DH_SOURCE_DIR "/content/town"));
+        game->usePack(engine::Pack::fromSettings(s, DH_SOURCE_DIR "/content/sampler"));
     }
 
     /// A head at (x, y, -20) with its face, drawn in "Floor05" since the character last landed.
@@ -319,7 +319,7 @@ protected:
     void SetUp() override {
         engine::Log::setEcho(false);
         engine::ContentErrors errors;
-        ASSERT_TRUE(game.loadPack("town", errors)) << (errors.empty() ? "" : errors.front().text());
+        ASSERT_TRUE(game.loadPack("sampler", errors)) << (errors.empty() ? "" : errors.front().text());
         ASSERT_TRUE(game.loadSceneNow(0, &errors));
         ASSERT_TRUE(game.loadSceneNow(1, &errors));
         game.runFor(0.5, 1.0 / 60.0);

@@ -283,7 +283,7 @@ TEST(TownTrips, TheTwoHousesReachEachOtherBySignpostAndElevator) {
     engine::Display::setResolution({1280, 720});
     engine::Game game;
     engine::ContentErrors errors;
-    ASSERT_TRUE(game.loadPack("town", errors));
+    ASSERT_TRUE(game.loadPack("sampler", errors));
     ASSERT_TRUE(game.loadSceneNow(0));
     game.frame(1.0 / 60.0);
     auto wait = [&](double seconds) { game.runFor(seconds, 1.0 / 60.0); };

@@ -49,7 +49,7 @@ TEST(TownPack, EverySceneAndTemplateLoadsWithoutProblems) {
     engine::Log::setEcho(false);
     engine::Game game;
     engine::ContentErrors errors;
-    auto pack = engine::Pack::load("town", errors);
+    auto pack = engine::Pack::load("sampler", errors);
     ASSERT_TRUE(pack) << joined(errors);
     EXPECT_EQ(pack->sceneCount(), 5) << "the map, the family house, the fixtures house, the haunted house and the high street";
     for (int i = 0; i < pack->sceneCount(); ++i) {
@@ -62,7 +62,7 @@ TEST(TownPack, EverySceneAndTemplateLoadsWithoutProblems) {
 
 TEST(TownPack, SettingsNameWhatTheGameAsksFor) {
     engine::ContentErrors errors;
-    auto pack = engine::Pack::load("town", errors);
+    auto pack = engine::Pack::load("sampler", errors);
     ASSERT_TRUE(pack) << joined(errors);
     for (const char* tag : {"Chair", "Bed", "CharacterDrawer", "DollArm", "DollBody", "DollHead", "DollFace", "Doll",
                             "PropMask", "DollMask", "RightEdge", "LeftEdge", "Costume", "Food", "Hat", "Accessory",
@@ -85,14 +85,14 @@ TEST(TownPack, SettingsNameWhatTheGameAsksFor) {
 }
 
 // A game started the way the player starts it: the map, then the house.
-class TownGame : public ::testing::Test {
+class SamplerGame : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Log::setEcho(false);
         engine::Log::clear();
         game = std::make_unique<engine::Game>();
         engine::ContentErrors errors;
-        ASSERT_TRUE(game->loadPack("town", errors)) << joined(errors);
+        ASSERT_TRUE(game->loadPack("sampler", errors)) << joined(errors);
         ASSERT_TRUE(game->loadSceneNow(0, &errors)) << joined(errors);
         run(0.1);
         ASSERT_TRUE(game->loadSceneNow(1, &errors)) << joined(errors);
@@ -128,7 +128,7 @@ protected:
     std::unique_ptr<engine::Game> game;
 };
 
-TEST_F(TownGame, OneOfEachRunLongObject) {
+TEST_F(SamplerGame, OneOfEachRunLongObject) {
     EXPECT_EQ(game->findAll<PERSISTENCE>().size(), 1u);
     EXPECT_EQ(game->findAll<FSM>().size(), 1u);
     EXPECT_EQ(game->findAll<PERSIST_PROPS>().size(), 1u);
@@ -144,7 +144,7 @@ TEST_F(TownGame, OneOfEachRunLongObject) {
     for (auto* p : props()) EXPECT_TRUE(p->gameObject().isPersistent()) << p->gameObject().path();
 }
 
-TEST_F(TownGame, SixCharactersOfAllFourSpeciesEachAWholeCharacter) {
+TEST_F(SamplerGame, SixCharactersOfAllFourSpeciesEachAWholeCharacter) {
     auto all = dolls();
     ASSERT_EQ(all.size(), 6u);
     std::set<int> species, ids;
@@ -182,7 +182,7 @@ TEST_F(TownGame, SixCharactersOfAllFourSpeciesEachAWholeCharacter) {
         EXPECT_EQ(list[i]->getComponent<Doll_Controller>()->dollID, int(i));
 }
 
-TEST_F(TownGame, HeadsBlinkAndNodOnTheirTriggers) {
+TEST_F(SamplerGame, HeadsBlinkAndNodOnTheirTriggers) {
     for (auto* d : dolls()) {
         SCOPED_TRACE(d->gameObject().path());
         auto* animator = d->myHead->gameObject().getComponent<engine::Animator>();
@@ -206,7 +206,7 @@ TEST_F(TownGame, HeadsBlinkAndNodOnTheirTriggers) {
     EXPECT_FALSE(engine::Log::contains("Animator"));
 }
 
-TEST_F(TownGame, EverythingHasLandedWhereItStands) {
+TEST_F(SamplerGame, EverythingHasLandedWhereItStands) {
     for (auto* d : dolls()) {
         SCOPED_TRACE(d->gameObject().path());
         EXPECT_TRUE(d->collidingWithFloor);
@@ -240,7 +240,7 @@ TEST_F(TownGame, EverythingHasLandedWhereItStands) {
 
 // A prop that starts inside a character's "Doll" or "PropMask" area would be
 // refused its landing once the hand-off rules read those areas.
-TEST_F(TownGame, NoPropStartsInsideACharacter) {
+TEST_F(SamplerGame, NoPropStartsInsideACharacter) {
     struct Box {
         engine::Vec2 lo, hi;
     };
@@ -268,7 +268,7 @@ TEST_F(TownGame, NoPropStartsInsideACharacter) {
     }
 }
 
-TEST_F(TownGame, TheHouseHasEveryKindOfFloor) {
+TEST_F(SamplerGame, TheHouseHasEveryKindOfFloor) {
     std::set<int> numbers;
     bool dollsOnly = false, propsOnly = false, propFloorLayer = false;
     for (auto* f : game->findAll<ENV_FloorCollider>()) {
@@ -296,7 +296,7 @@ TEST_F(TownGame, TheHouseHasEveryKindOfFloor) {
     EXPECT_TRUE(pan);
 }
 
-TEST_F(TownGame, APropDroppedUpstairsFallsAndLandsOnTheTopFloor) {
+TEST_F(SamplerGame, APropDroppedUpstairsFallsAndLandsOnTheTopFloor) {
     engine::GameObject* found = game->find("PERSIST_PROPS/apple");
     ASSERT_TRUE(found);
     Prop_Controller* apple = found->getComponent<Prop_Controller>();
@@ -317,7 +317,7 @@ TEST_F(TownGame, APropDroppedUpstairsFallsAndLandsOnTheTopFloor) {
     EXPECT_NEAR(apple->gameObject().position().y, 2.6f + apple->floorOffset, 1e-3);
 }
 
-TEST_F(TownGame, ACharacterCarriedUpstairsLandsOnTheFirstFloor) {
+TEST_F(SamplerGame, ACharacterCarriedUpstairsLandsOnTheFirstFloor) {
     engine::GameObject* found = game->find("PERSIST_DOLLS/Pip");
     ASSERT_TRUE(found);
     Doll_Controller* pip = found->getComponent<Doll_Controller>();
@@ -344,7 +344,7 @@ struct Drop {
     float landedY;         // NAN: any step of the staircase
 };
 
-TEST_F(TownGame, DropsLandOnTheSurfacesMeantForThem) {
+TEST_F(SamplerGame, DropsLandOnTheSurfacesMeantForThem) {
     const Drop drops[] = {
         {"PERSIST_DOLLS/Pip", {-2.0f, -2.2f}, "Staircase02", NAN},
         {"PERSIST_DOLLS/Pip", {9.2f, 0.3f}, "HiddenDoll", NAN},                 // into the bed, asleep
@@ -391,7 +391,7 @@ TEST_F(TownGame, DropsLandOnTheSurfacesMeantForThem) {
     EXPECT_FALSE(engine::Log::contains("Switch error"));
 }
 
-TEST_F(TownGame, DraggingTheBackgroundPansTheCamera) {
+TEST_F(SamplerGame, DraggingTheBackgroundPansTheCamera) {
     engine::GameObject& cam = Camera_Controller::instance->gameObject();
     ASSERT_NEAR(cam.position().x, 0.0f, 1e-3);
     // The finger moves across the screen; the world point it began on stays under it.
@@ -414,7 +414,7 @@ TEST_F(TownGame, DraggingTheBackgroundPansTheCamera) {
     EXPECT_FLOAT_EQ(cam.position().z, -100.0f);
 }
 
-TEST_F(TownGame, APropHeldAtTheRightEdgePushesTheCameraToItsLimit) {
+TEST_F(SamplerGame, APropHeldAtTheRightEdgePushesTheCameraToItsLimit) {
     engine::GameObject* found = game->find("PERSIST_PROPS/teddy");
     ASSERT_TRUE(found);
     Prop_Controller* teddy = found->getComponent<Prop_Controller>();
@@ -441,7 +441,7 @@ TEST_F(TownGame, APropHeldAtTheRightEdgePushesTheCameraToItsLimit) {
     EXPECT_TRUE(kinematic(*teddy));
 }
 
-TEST_F(TownGame, GoingToTheMapAndBackKeepsOneOfEverything) {
+TEST_F(SamplerGame, GoingToTheMapAndBackKeepsOneOfEverything) {
     size_t propCount = props().size();
     ASSERT_TRUE(game->loadSceneNow(0));
     run(0.2);
@@ -457,7 +457,7 @@ TEST_F(TownGame, GoingToTheMapAndBackKeepsOneOfEverything) {
 // button. The toy, still falling when the map opens, must not fall out of the
 // world: it lands on the map's ground line, which is the house's, and stands
 // there when the house is visited again.
-TEST_F(TownGame, AToyStillFallingWhenTheMapOpensIsNotLost) {
+TEST_F(SamplerGame, AToyStillFallingWhenTheMapOpensIsNotLost) {
     engine::GameObject* apple = game->find("PERSIST_PROPS/apple");
     ASSERT_TRUE(apple);
     engine::Vec3 a = apple->position();

@@ -12,7 +12,7 @@
 
 namespace testing_support {
 
-class TownGame : public ::testing::Test {
+class SamplerGame : public ::testing::Test {
 protected:
     void SetUp() override;
     /// The level the test starts in (the house unless a test says otherwise).
