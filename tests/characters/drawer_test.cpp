@@ -16,7 +16,7 @@
 #include "input/character_drawer.h"
 #include "state/fsm.h"
 #include "tests/characters/character_scene.h"
-#include "tests/support/sampler_game.h"
+#include "tests/support/shipped_game.h"
 
 #include <cmath>
 #include <map>

@@ -9,7 +9,7 @@
 #include "state/persist_props.h"
 #include "state/persistence.h"
 #include "tests/support/game_fixture.h"
-#include "tests/support/sampler_game.h"
+#include "tests/support/shipped_game.h"
 
 #include <cmath>
 #include <string>

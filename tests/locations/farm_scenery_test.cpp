@@ -16,7 +16,7 @@
 #include "props/prop_controller.h"
 #include "props/prop_drink.h"
 #include "tests/support/game_fixture.h"
-#include "tests/support/sampler_game.h"
+#include "tests/support/shipped_game.h"
 
 #include <gtest/gtest.h>
 

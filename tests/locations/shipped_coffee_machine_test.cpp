@@ -11,7 +11,7 @@
 #include "engine/ui/ui_image.h"
 #include "props/prop_controller.h"
 #include "state/persist_props.h"
-#include "tests/support/sampler_game.h"
+#include "tests/support/shipped_game.h"
 
 #include <gtest/gtest.h>
 

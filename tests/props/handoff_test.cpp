@@ -11,7 +11,7 @@
 #include "engine/physics/rigidbody2d.h"
 #include "environment/env_appliances.h"
 #include "tests/props/prop_scene.h"
-#include "tests/support/sampler_game.h"
+#include "tests/support/shipped_game.h"
 
 
 #include <cmath>

@@ -12,7 +12,7 @@
 #include "state/persist_props.h"
 #include "state/persistence.h"
 #include "tests/props/prop_scene.h"
-#include "tests/support/sampler_game.h"
+#include "tests/support/shipped_game.h"
 
 #include <algorithm>
 #include <set>

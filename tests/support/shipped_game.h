@@ -1,5 +1,5 @@
 #pragma once
-// The shipped town for tests that play it by finger: the pack loaded at the
+// A shipped pack for tests that play it by finger: the pack loaded at the
 // game's own 1280x720 screen, the first scene (the run-long objects) and then
 // a level, settled for half a second. A finger is one touch that moves in
 // small steps of game time.
@@ -12,10 +12,12 @@
 
 namespace testing_support {
 
-class SamplerGame : public ::testing::Test {
+class ShippedGame : public ::testing::Test {
 protected:
     void SetUp() override;
-    /// The level the test starts in (the house unless a test says otherwise).
+    /// The pack under content/ that the test plays.
+    virtual const char* packName() const = 0;
+    /// The level the test starts in (level 1 unless a test says otherwise).
     virtual int startLevel() const { return 1; }
     /// How long a drag waits after the finger lets go, for what it carried to fall and land.
     virtual double dragSettle() const { return 0.3; }
@@ -38,7 +40,7 @@ protected:
     /// Where an object stands in the world, as a point a finger can go to.
     static engine::Vec2 at(const engine::GameObject* o) { return engine::Vec2(o->position()); }
     engine::Vec2 at(const char* path) { return at(&find(path)); }
-    /// Whether the town keeps the object among its persistent props.
+    /// Whether the run keeps the object among its persistent props.
     static bool listed(const engine::GameObject* o);
     /// Builds one object from its scene JSON into the level (for a case a finger cannot set up).
     engine::GameObject* one(const std::string& objectJson);
@@ -55,6 +57,18 @@ protected:
     static constexpr int kFinger = 7;
     static constexpr double kFrame = 1.0 / 60.0;
     engine::Game game;
+};
+
+/// The sampler: the places that gather other locations' mechanics until their own packs ship.
+class SamplerGame : public ShippedGame {
+protected:
+    const char* packName() const override { return "sampler"; }
+};
+
+/// The town's own pack.
+class TownGame : public ShippedGame {
+protected:
+    const char* packName() const override { return "town"; }
 };
 
 } // namespace testing_support

@@ -1,4 +1,4 @@
-#include "tests/support/sampler_game.h"
+#include "tests/support/shipped_game.h"
 
 #include "engine/core/log.h"
 #include "engine/display/camera.h"
@@ -10,51 +10,51 @@
 
 namespace testing_support {
 
-void SamplerGame::SetUp() {
+void ShippedGame::SetUp() {
     engine::Log::setEcho(false);
     engine::Log::clear();
     engine::Display::setResolution(engine::Display::defaultResolution);
     engine::ContentErrors errors;
-    ASSERT_TRUE(game.loadPack("sampler", errors)) << (errors.empty() ? "" : errors.front().text());
+    ASSERT_TRUE(game.loadPack(packName(), errors)) << (errors.empty() ? "" : errors.front().text());
     ASSERT_TRUE(game.loadSceneNow(0, &errors));
     ASSERT_TRUE(game.loadSceneNow(startLevel(), &errors));
     run(0.5);
 }
 
-engine::GameObject& SamplerGame::find(const char* path) {
+engine::GameObject& ShippedGame::find(const char* path) {
     engine::GameObject* o = game.find(path);
     EXPECT_NE(o, nullptr) << path;
     return *o;
 }
 
-bool SamplerGame::listed(const engine::GameObject* o) {
+bool ShippedGame::listed(const engine::GameObject* o) {
     const auto& all = PERSIST_PROPS::instance->allProps;
     return std::any_of(all.begin(), all.end(), [o](const engine::Ref<engine::GameObject>& p) { return p.get() == o; });
 }
 
-engine::GameObject* SamplerGame::one(const std::string& objectJson) {
+engine::GameObject* ShippedGame::one(const std::string& objectJson) {
     auto built = buildInto(game, R"({"objects": [)" + objectJson + "]}");
     return built.empty() ? nullptr : built.front();
 }
 
-void SamplerGame::finger(engine::PointerAction action, engine::Vec2 world) {
+void ShippedGame::finger(engine::PointerAction action, engine::Vec2 world) {
     engine::Input::pushEvent({action, engine::PointerKey::touch(kFinger), engine::Camera::main()->worldToScreen(world)});
     run(0.05);
 }
 
-void SamplerGame::tap(engine::Vec2 at) {
+void ShippedGame::tap(engine::Vec2 at) {
     finger(engine::PointerAction::Down, at);
     finger(engine::PointerAction::Up, at);
 }
 
-void SamplerGame::drag(engine::Vec2 from, engine::Vec2 to) {
+void ShippedGame::drag(engine::Vec2 from, engine::Vec2 to) {
     finger(engine::PointerAction::Down, from);
     for (int i = 1; i <= 5; ++i) finger(engine::PointerAction::Move, from + (to - from) * (i / 5.0f));
     finger(engine::PointerAction::Up, to);
     run(dragSettle());
 }
 
-void SamplerGame::lookAt(engine::Vec2 world) {
+void ShippedGame::lookAt(engine::Vec2 world) {
     // One frame a step, so the camera follows the finger at a player's pace.
     const engine::Vec2 from = engine::Camera::main()->worldToScreen(world);
     const engine::Vec2 middle = engine::Vec2(engine::Display::resolution()) * 0.5f;
