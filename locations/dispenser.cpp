@@ -4,9 +4,11 @@
 #include "engine/core/game.h"
 #include "engine/core/log.h"
 #include "engine/particles/particle_system.h"
+#include "props/prop_controller.h"
 #include "props/recent_picks.h"
 #include "state/persist_props.h"
 #include "state/persistence.h"
+#include "state/scene_levels.h"
 
 #include <algorithm>
 #include <array>
@@ -44,8 +46,13 @@ void Dispenser::warnIfHomeless(const std::string& generator) {
                            ", its props will not outlive the level");
 }
 
+bool Dispenser::staysInScene(const engine::GameObject& copy) {
+    const Prop_Controller* prop = copy.getComponent<Prop_Controller>();
+    return prop && prop->propIsOnLevel == dollhouse::kLevelWithoutVisitors;
+}
+
 void Dispenser::handOver(engine::GameObject* copy, const std::string& generator) {
-    if (!copy) return;
+    if (!copy || staysInScene(*copy)) return;
     warnIfHomeless(generator);
     if (PERSIST_PROPS* list = PERSIST_PROPS::instance.get()) list->allProps.emplace_back(copy);
     if (engine::GameObject* parent = propsParent.get()) copy->setParent(parent, true);
@@ -129,12 +136,11 @@ void RecentPickDispenser::createBatch(const std::string& generator, const std::v
         *batch[k] = copy;
         copies.push_back(copy);
     }
+    std::erase_if(copies, [](const engine::GameObject* copy) { return !copy || staysInScene(*copy); });
     for (engine::GameObject* copy : copies)
-        if (copy)
-            if (PERSIST_PROPS* props = PERSIST_PROPS::instance.get()) props->allProps.emplace_back(copy);
+        if (PERSIST_PROPS* props = PERSIST_PROPS::instance.get()) props->allProps.emplace_back(copy);
     for (engine::GameObject* copy : copies)
-        if (copy)
-            if (engine::GameObject* parent = propsParent.get()) copy->setParent(parent, true);
-    warnIfHomeless(generator);
+        if (engine::GameObject* parent = propsParent.get()) copy->setParent(parent, true);
+    if (!copies.empty()) warnIfHomeless(generator);
     playBatchEffects(effect);
 }

@@ -31,6 +31,13 @@
 //   log line, the rest of the batch is created.
 // - No PERSIST_PROPS or no propsParent: the copies are created but logged as
 //   not outliving the level.
+//
+// Level 5 keeps its own props in its own scene: a copy whose template gives
+// it propIsOnLevel 5 (the party food, pets and pet food made there) is
+// neither listed nor moved under propsParent. It stays at the top of the
+// scene, lands there like the level's other props and goes with the scene.
+// Listed, it would be hidden at every visit to level 5 and left alone
+// (shown, wherever it lay) on every other level.
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
@@ -62,8 +69,11 @@ class Dispenser : public engine::Component {
     /// template's own position and rotation when `at` is null. Not yet listed
     /// or parented. Null (with a log line) for an empty template.
     engine::GameObject* create(const engine::TemplateRef& tpl, const engine::Vec3* at, const std::string& generator);
-    /// Appends `copy` to PERSIST_PROPS.allProps and parents it under propsParent.
+    /// Appends `copy` to PERSIST_PROPS.allProps and parents it under propsParent,
+    /// unless it is a prop of level 5, which stays in the scene.
     void handOver(engine::GameObject* copy, const std::string& generator);
+    /// A copy that is a prop of level 5, the level that keeps its own props.
+    static bool staysInScene(const engine::GameObject& copy);
     /// Plays `effect` (when set), then mySE.
     void playBatchEffects(engine::Ref<engine::ParticleSystem>& effect);
     /// Creates every template of `list` in order at its own place, handing each

@@ -12,6 +12,7 @@
 #include "engine/ui/ui_image.h"
 #include "locations/baby_generators.h"
 #include "locations/generator_buttons.h"
+#include "locations/outfit_dispensers.h"
 #include "locations/party_controllers.h"
 #include "locations/pet_generators.h"
 #include "locations/timer_buttons.h"
@@ -403,6 +404,31 @@ TEST_F(GeneratorTest, APartyDecoratesItsLevelForTheRestOfTheRunButNotOtherLevels
     go(1, party);
     EXPECT_FALSE(active("Party/Decorations")) << "level 1 has no flag";
     EXPECT_TRUE(active("Party/Button"));
+}
+
+TEST_F(GeneratorTest, WhatAGeneratorMakesForLevelFiveStaysInThatLevelsSceneWhileOtherPropsPersist) {
+    const std::string party = R"({"name": "Party", "components": [{"type": "TOWN_PartyController",
+        "xmasFood": ["props/snow_jar", "props/jar"], "xmasDecorations": "/Party/Decorations"}],
+        "children": [{"name": "Decorations", "active": false}]})";
+    const std::string rack = R"({"name": "Rack", "components": [{"type": "TOWN_CostumeController",
+        "costumeListShop": ["props/snow_jar", "props/snow_jar", "props/snow_jar", "props/snow_jar", "props/snow_jar",
+                            "props/snow_jar", "props/snow_jar"],
+        "garmentBagsShop": ["/Rack/M0", "/Rack/M1", "/Rack/M2"]}], "children": [)" + markers("M", 3, 0) + "]}";
+    go(5, party + ", " + rack);
+    const size_t before = allProps().size();
+    obj("Party")->getComponent<TOWN_PartyController>()->GenerateParty();
+    obj("Rack")->getComponent<TOWN_CostumeController>()->GenerateCostumes_Shop();
+    EXPECT_EQ(createdSince(before), (std::vector<std::string>{"jar"})) << "only the prop of another level is listed";
+    GameObject* food = obj("snow_jar");
+    ASSERT_NE(food, nullptr);
+    EXPECT_EQ(food->parent(), nullptr) << "it stays at the top of the level's scene";
+    GameObject* outfit = obj("Rack")->getComponent<TOWN_CostumeController>()->newCostume01.get();
+    ASSERT_NE(outfit, nullptr);
+    EXPECT_EQ(outfit->parent(), nullptr);
+
+    go(1);
+    EXPECT_EQ(obj("snow_jar"), nullptr) << "it went with its scene instead of showing on level 1";
+    EXPECT_EQ(createdSince(before), (std::vector<std::string>{"jar"}));
 }
 
 // ---- Timer-first buttons ----
