@@ -36,6 +36,7 @@ fuzz:
 
 soak: asan
 	@for pack in content/*/pack.json; do \
+	  grep -Eq '"library"[[:space:]]*:[[:space:]]*true' $$pack && continue; \
 	  name=$$(basename $$(dirname $$pack)); \
 	  build/asan/dollhouse soak $$name --seconds $(SOAK_SECONDS) --seed $(SEED) --out build/asan || exit 1; \
 	done

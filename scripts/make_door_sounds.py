@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Synthesises the sounds of doors, the elevator and the trips between locations into
-content/sampler/sounds/doors/, with the same building blocks and loudness as make_sounds.py.
+content/common/sounds/doors/, with the same building blocks and loudness as make_sounds.py.
 
     python3 scripts/make_door_sounds.py [output_dir]
 """

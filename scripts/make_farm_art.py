@@ -9,7 +9,7 @@ Running it again rewrites the same files.
 import json
 import os
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "town", "art")
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "sampler", "art")
 INK = "#5b3a2f"
 
 

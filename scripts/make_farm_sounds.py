@@ -63,4 +63,4 @@ SOUNDS = [
 
 
 if __name__ == "__main__":
-    write_sounds(SOUNDS, "farm")
+    write_sounds(SOUNDS, "farm", pack="sampler")

@@ -78,4 +78,4 @@ SOUNDS = [
 
 
 if __name__ == "__main__":
-    write_sounds(SOUNDS, "halloween")
+    write_sounds(SOUNDS, "halloween", pack="sampler")

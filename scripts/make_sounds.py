@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Synthesises the town's sound effects into content/sampler/sounds/.
+"""Synthesises the shared sound effects into content/common/sounds/.
 
 Standard library only and fully deterministic (every noise source has a fixed seed), so running
 it again rewrites byte-identical WAV files. All sounds are 22050 Hz, mono, 16-bit, short and soft,
@@ -285,11 +285,12 @@ SOUNDS = [
 ]
 
 
-def write_sounds(sounds, folder=""):
-    """Levels and writes every sound of a list into content/sampler/sounds/<folder>, or into the folder
-    given on the command line. An entry is (file, synthesiser) or (file, synthesiser, loops, trim)."""
+def write_sounds(sounds, folder="", pack="common"):
+    """Levels and writes every sound of a list into content/<pack>/sounds/<folder> (the shared library
+    unless a location's own), or into the folder given on the command line. An entry is
+    (file, synthesiser) or (file, synthesiser, loops, trim)."""
     here = os.path.dirname(os.path.abspath(__file__))
-    out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "content", "town", "sounds", folder)
+    out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "content", pack, "sounds", folder)
     os.makedirs(out_dir, exist_ok=True)
     for name, make, *rest in sounds:
         loop, trim = rest if rest else (False, 1.0)

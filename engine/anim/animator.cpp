@@ -16,8 +16,17 @@ const bool kControllerLoaderRegistered = [] {
     registerAssetLoader<AnimController>(
         "animation controller", [](const Pack& pack, const std::string& path, std::string& error) {
             std::string name = std::filesystem::path(path).lexically_relative(pack.root()).generic_string();
-            if (name.empty() || name.starts_with("..")) name = path;
-            return loadAnimController(path, name, error);
+            name = name.empty() || name.starts_with("..") ? path : pack.qualified(name);
+            auto controller = loadAnimController(path, name, error);
+            // Sprites a library's controller names are the library's own files.
+            if (controller && !pack.prefix().empty()) {
+                auto own = std::const_pointer_cast<AnimController>(controller);
+                for (AnimClip& clip : own->clips)
+                    for (AnimTrack& track : clip.tracks)
+                        for (AnimKey& key : track.keys)
+                            if (!key.sprite.empty()) key.sprite = pack.qualified(key.sprite);
+            }
+            return controller;
         });
     return true;
 }();

@@ -21,7 +21,7 @@ const bool kClipLoaderRegistered = [] {
     registerAssetLoader<AudioClip>(
         "audio clip", [](const Pack& pack, const std::string& path, std::string& error) {
             std::string name = std::filesystem::path(path).lexically_relative(pack.root()).generic_string();
-            if (name.empty() || name.starts_with("..")) name = path;
+            name = name.empty() || name.starts_with("..") ? path : pack.qualified(name);
             return std::shared_ptr<const AudioClip>(loadAudioClip(path, name, error));
         });
     return true;

@@ -3,6 +3,8 @@
 #include "engine/core/detail/pack_impl.h"
 #include "engine/core/game_object.h"
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -44,8 +46,43 @@ PackSettings defaultSettings() {
     return s;
 }
 
-// Reads pack.json into settings, reporting every problem against "pack.json".
-void readSettings(const detail::Json& j, PackSettings& s, ContentErrors& errors) {
+bool isPlainFolderName(const std::string& name) {
+    if (name.empty() || name.size() > 64) return false;
+    for (char c : name)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-')) return false;
+    return true;
+}
+
+// Reads the names of the libraries a pack builds on (before the rest of its settings, which
+// start from the libraries' own).
+std::vector<std::string> readLibraryNames(const detail::Json& j, ContentErrors& errors) {
+    std::vector<std::string> names;
+    if (!j.is_object() || !j.contains("libraries")) return names;
+    const auto& list = j["libraries"];
+    if (!list.is_array()) {
+        errors.push_back({"pack.json", "", "", "libraries", "expected a list of library folder names, such as [\"common\"]"});
+        return names;
+    }
+    for (auto& n : list) {
+        if (!n.is_string() || !isPlainFolderName(n.get<std::string>())) {
+            errors.push_back({"pack.json", "", "", "libraries",
+                              "every library is the name of a folder beside the pack (letters, digits, '_' and '-'), not " +
+                                  n.dump()});
+            continue;
+        }
+        if (std::find(names.begin(), names.end(), n.get<std::string>()) != names.end()) {
+            errors.push_back({"pack.json", "", "", "libraries", "'" + n.get<std::string>() + "' is listed twice"});
+            continue;
+        }
+        names.push_back(n.get<std::string>());
+    }
+    return names;
+}
+
+// Reads pack.json into settings, reporting every problem against "pack.json". With
+// `inherited`, `s` already holds the libraries' settings: tags and physics layers add to
+// them, a list of draw layers replaces theirs (the order is the pack's to give).
+void readSettings(const detail::Json& j, PackSettings& s, ContentErrors& errors, bool inherited) {
     const std::string file = "pack.json";
     auto err = [&](const std::string& field, const std::string& message) {
         errors.push_back({file, "", "", field, message});
@@ -53,7 +90,7 @@ void readSettings(const detail::Json& j, PackSettings& s, ContentErrors& errors)
     if (!j.is_object()) return err("", "the pack settings must be a JSON object");
     static const std::set<std::string> known = {"name", "tags", "drawLayers", "physicsLayers", "layerMatrix",
                                                 "queryIgnoredLayers", "fixedStep", "maxFixedStepsPerFrame",
-                                                "cameraHalfHeight", "scenes"};
+                                                "cameraHalfHeight", "scenes", "library", "libraries"};
     for (auto& [k, v] : j.items())
         if (!known.count(k)) err(k, "unknown setting");
     if (j.contains("name")) {
@@ -76,7 +113,12 @@ void readSettings(const detail::Json& j, PackSettings& s, ContentErrors& errors)
             into.push_back(n.get<std::string>());
         }
     };
+    if (j.contains("library")) {
+        if (j["library"].is_boolean()) s.library = j["library"].get<bool>();
+        else err("library", "expected true or false");
+    }
     readNames("tags", s.tags);
+    if (inherited && j.contains("drawLayers")) s.drawLayers = {"Default"};
     readNames("drawLayers", s.drawLayers);
     if (j.contains("physicsLayers")) {
         const auto& pl = j["physicsLayers"];
@@ -147,13 +189,54 @@ void readSettings(const detail::Json& j, PackSettings& s, ContentErrors& errors)
             err("maxFixedStepsPerFrame", "expected a whole number from 1 to 100");
         else s.maxFixedStepsPerFrame = v.get<int>();
     }
-    if (!j.contains("scenes") || !j["scenes"].is_array() || j["scenes"].empty()) {
+    if (s.library) {
+        if (j.contains("scenes")) err("scenes", "a library pack has no scenes of its own; the packs that use it have");
+    } else if (!j.contains("scenes") || !j["scenes"].is_array() || j["scenes"].empty()) {
         err("scenes", "a pack lists at least one scene file (scene 0, the map)");
     } else {
         for (auto& sc : j["scenes"]) {
             if (!sc.is_string()) err("scenes", "every scene is a file path inside the pack");
             else s.scenes.push_back(sc.get<std::string>());
         }
+    }
+}
+
+// The settings a pack starts from: its first library's, with what the others add.
+PackSettings inheritedSettings(const std::vector<const Pack*>& libraries) {
+    PackSettings s = defaultSettings();
+    if (libraries.empty()) return s;
+    s = libraries.front()->settings();
+    s.library = false;
+    s.libraries.clear();
+    s.scenes.clear();
+    for (const Pack* lib : libraries) {
+        for (auto& t : lib->settings().tags)
+            if (std::find(s.tags.begin(), s.tags.end(), t) == s.tags.end()) s.tags.push_back(t);
+        for (auto& d : lib->settings().drawLayers)
+            if (std::find(s.drawLayers.begin(), s.drawLayers.end(), d) == s.drawLayers.end()) s.drawLayers.push_back(d);
+        for (int i = 0; i < 32; ++i)
+            if (s.physicsLayers[i].empty()) s.physicsLayers[i] = lib->settings().physicsLayers[i];
+    }
+    return s;
+}
+
+// A library's templates name its tags, draw layers and physics layers: the pack that uses it
+// must have every one of them, the physics layers under the same numbers.
+void checkLibraryFits(const PackSettings& s, const Pack& lib, ContentErrors& errors) {
+    auto err = [&](const std::string& field, const std::string& message) {
+        errors.push_back({"pack.json", "", "", field, message});
+    };
+    const std::string from = " that the library '" + lib.prefix().substr(1, lib.prefix().size() - 2) + "' uses";
+    for (auto& t : lib.settings().tags)
+        if (std::find(s.tags.begin(), s.tags.end(), t) == s.tags.end()) err("tags", "lacks the tag '" + t + "'" + from);
+    for (auto& d : lib.settings().drawLayers)
+        if (std::find(s.drawLayers.begin(), s.drawLayers.end(), d) == s.drawLayers.end())
+            err("drawLayers", "lacks the draw layer '" + d + "'" + from);
+    for (int i = 0; i < 32; ++i) {
+        const std::string& want = lib.settings().physicsLayers[i];
+        if (!want.empty() && s.physicsLayers[i] != want)
+            err("physicsLayers", "layer " + std::to_string(i) + " must be '" + want + "'" + from +
+                                     (s.physicsLayers[i].empty() ? "" : ", not '" + s.physicsLayers[i] + "'"));
     }
 }
 
@@ -187,24 +270,84 @@ std::unique_ptr<Pack> Pack::fromSettings(PackSettings settings, fs::path root) {
     s.maxFixedStepsPerFrame = settings.maxFixedStepsPerFrame;
     s.cameraHalfHeight = settings.cameraHalfHeight;
     s.scenes = settings.scenes;
+    s.library = settings.library;
     pack->settings_ = std::move(s);
     pack->root_ = std::move(root);
     return pack;
 }
 
 std::unique_ptr<Pack> Pack::load(const std::string& pathOrName, ContentErrors& errors) {
-    fs::path root = resolveFolder(pathOrName);
+    std::vector<fs::path> loading;
+    return loadFolder(resolveFolder(pathOrName), errors, loading);
+}
+
+bool Pack::loadLibraries(const std::vector<std::string>& names, ContentErrors& errors,
+                         std::vector<fs::path>& loading) {
+    bool ok = true;
+    for (const std::string& name : names) {
+        fs::path folder = root_.parent_path() / name;
+        std::error_code ec;
+        if (!fs::is_regular_file(folder / "pack.json", ec)) {
+            errors.push_back({"pack.json", "", "", "libraries",
+                              "no library pack '" + name + "' beside this pack (a folder " + name + "/ with a pack.json)"});
+            ok = false;
+            continue;
+        }
+        if (std::find(loading.begin(), loading.end(), fs::weakly_canonical(folder, ec)) != loading.end()) {
+            errors.push_back({"pack.json", "", "", "libraries", "the library '" + name + "' builds on this pack in turn"});
+            ok = false;
+            continue;
+        }
+        ContentErrors own;
+        std::unique_ptr<Pack> lib;
+        {
+            // The library's own templates are read with its prefix, so that what they name
+            // (files, other templates) stays inside the library in every copy.
+            std::vector<fs::path> nested = loading;
+            lib = loadFolder(folder, own, nested, "@" + name + "/");
+        }
+        for (ContentError& e : own) {
+            if (!e.file.empty() && !fs::path(e.file).is_absolute()) e.file = "@" + name + "/" + e.file;
+            errors.push_back(std::move(e));
+        }
+        if (!lib) {
+            ok = false;
+            continue;
+        }
+        if (!lib->settings().library) {
+            errors.push_back({"pack.json", "", "", "libraries",
+                              "'" + name + "' is a pack of its own, not a library (its pack.json has no \"library\": true)"});
+            ok = false;
+            continue;
+        }
+        libraries_.push_back(std::move(lib));
+    }
+    return ok;
+}
+
+std::unique_ptr<Pack> Pack::loadFolder(const fs::path& folder, ContentErrors& errors, std::vector<fs::path>& loading,
+                                       const std::string& prefix) {
     std::string text;
-    if (!readFile(root / "pack.json", text)) {
-        errors.push_back({(root / "pack.json").string(), "", "", "", "cannot read the pack settings (is this a pack folder?)"});
+    if (!readFile(folder / "pack.json", text)) {
+        errors.push_back({(folder / "pack.json").string(), "", "", "", "cannot read the pack settings (is this a pack folder?)"});
         return nullptr;
     }
     size_t before = errors.size();
     std::unique_ptr<Pack> pack(new Pack());
-    pack->root_ = fs::weakly_canonical(root);
-    pack->settings_ = defaultSettings();
+    pack->root_ = fs::weakly_canonical(folder);
+    pack->prefix_ = prefix;
+    loading.push_back(pack->root_);
     detail::Json j = detail::parseJson(text, "pack.json", errors);
-    if (!j.is_discarded()) readSettings(j, pack->settings_, errors);
+    std::vector<std::string> libraryNames;
+    if (!j.is_discarded()) libraryNames = readLibraryNames(j, errors);
+    if (!libraryNames.empty() && pack->loadLibraries(libraryNames, errors, loading)) {
+        pack->settings_ = inheritedSettings(pack->libraries());
+    } else {
+        pack->settings_ = defaultSettings();
+    }
+    if (!j.is_discarded()) readSettings(j, pack->settings_, errors, !pack->libraries_.empty());
+    pack->settings_.libraries = libraryNames;
+    for (auto& lib : pack->libraries_) checkLibraryFits(pack->settings_, *lib, errors);
     for (size_t i = 0; i < pack->settings_.scenes.size(); ++i) {
         fs::path found;
         std::string why;
@@ -233,12 +376,36 @@ std::unique_ptr<Pack> Pack::load(const std::string& pathOrName, ContentErrors& e
             src.file = rel;
             src.doc = detail::parseJson(body, rel, errors);
             pack->impl_->templateSources[name] = std::move(src);
-            pack->templates_[name] = std::make_unique<Template>(name, rel, nullptr);
+            pack->templates_[name] = std::make_unique<Template>(pack->qualified(name), rel, nullptr);
         }
         for (auto& [name, src] : pack->impl_->templateSources) pack->impl_->templateRoot(name, errors);
     }
     if (errors.size() > before) return nullptr;
     return pack;
+}
+
+std::string Pack::qualified(std::string_view name) const {
+    if (prefix_.empty() || name.starts_with('@')) return std::string(name);
+    return prefix_ + std::string(name);
+}
+
+const Pack* Pack::libraryOf(std::string_view name, std::string_view& rest, bool& known) const {
+    known = true;
+    if (!name.starts_with('@')) return nullptr;
+    size_t slash = name.find('/');
+    std::string_view head = slash == std::string_view::npos ? name : name.substr(0, slash + 1);
+    rest = slash == std::string_view::npos ? std::string_view{} : name.substr(slash + 1);
+    if (head == prefix_) return this;
+    for (auto& lib : libraries_)
+        if (head == lib->prefix()) return lib.get();
+    known = false;
+    return nullptr;
+}
+
+std::vector<const Pack*> Pack::libraries() const {
+    std::vector<const Pack*> out;
+    for (auto& lib : libraries_) out.push_back(lib.get());
+    return out;
 }
 
 int Pack::drawLayerIndex(std::string_view name) const {
@@ -260,6 +427,11 @@ bool Pack::hasTag(std::string_view tag) const {
 }
 
 const Template* Pack::findTemplate(std::string_view name) const {
+    std::string_view rest;
+    bool known;
+    if (const Pack* lib = libraryOf(name, rest, known); lib && lib != this) return lib->findTemplate(rest);
+    else if (lib) name = rest;
+    else if (!known) return nullptr;
     auto it = templates_.find(name);
     return it == templates_.end() || !it->second->rootPtr() ? nullptr : it->second.get();
 }
@@ -278,7 +450,16 @@ const Template* Pack::addTemplate(std::string name, std::unique_ptr<GameObject> 
     return raw;
 }
 
-bool Pack::resolveAsset(std::string_view relative, fs::path& out, std::string& error) const {
+bool Pack::resolveAsset(std::string_view name, fs::path& out, std::string& error) const {
+    std::string_view relative = name;
+    bool known;
+    if (const Pack* lib = libraryOf(name, relative, known); lib && lib != this) {
+        if (!lib->resolveAsset(relative, out, error)) return false;
+        return true;
+    } else if (!known) {
+        error = "'" + std::string(name) + "' names a library this pack does not use (pack.json \"libraries\")";
+        return false;
+    }
     fs::path rel{std::string(relative)};
     if (relative.empty()) {
         error = "an empty file path";
@@ -290,13 +471,13 @@ bool Pack::resolveAsset(std::string_view relative, fs::path& out, std::string& e
     }
     for (auto& part : rel)
         if (part == "..") {
-            error = "'" + std::string(relative) + "' leaves the pack folder";
+            error = "'" + qualified(relative) + "' leaves the pack folder";
             return false;
         }
     fs::path full = root_ / rel;
     std::error_code ec;
     if (!fs::is_regular_file(full, ec)) {
-        error = "no file '" + std::string(relative) + "' in the pack";
+        error = "no file '" + qualified(relative) + "' in the pack" + (prefix_.empty() ? "" : " '" + prefix_.substr(1, prefix_.size() - 2) + "'");
         return false;
     }
     // A link inside the pack must not lead out of it either.
@@ -304,15 +485,22 @@ bool Pack::resolveAsset(std::string_view relative, fs::path& out, std::string& e
     fs::path realRoot = fs::canonical(root_, ec);
     auto [a, b] = std::mismatch(realRoot.begin(), realRoot.end(), real.begin(), real.end());
     if (ec || a != realRoot.end()) {
-        error = "'" + std::string(relative) + "' leads outside the pack folder";
+        error = "'" + qualified(relative) + "' leads outside the pack folder";
         return false;
     }
     out = real;
     return true;
 }
 
-std::shared_ptr<const void> Pack::loadAsset(const AssetKind& kind, std::string_view relative,
+std::shared_ptr<const void> Pack::loadAsset(const AssetKind& kind, std::string_view name,
                                             std::string& error) const {
+    std::string_view relative = name;
+    bool known;
+    if (const Pack* lib = libraryOf(name, relative, known); lib && lib != this) return lib->loadAsset(kind, relative, error);
+    else if (!known) {
+        error = "'" + std::string(name) + "' names a library this pack does not use (pack.json \"libraries\")";
+        return nullptr;
+    }
     std::string key = kind.name + "|" + std::string(relative);
     if (auto it = impl_->assets.find(key); it != impl_->assets.end()) return it->second;
     if (!kind.load) {
@@ -324,7 +512,7 @@ std::shared_ptr<const void> Pack::loadAsset(const AssetKind& kind, std::string_v
     std::string why;
     auto data = kind.load(*this, full.string(), why);
     if (!data) {
-        error = "cannot load " + kind.name + " '" + std::string(relative) + "': " + why;
+        error = "cannot load " + kind.name + " '" + qualified(relative) + "': " + why;
         return nullptr;
     }
     impl_->assets[key] = data;
@@ -363,6 +551,11 @@ std::vector<std::unique_ptr<GameObject>> Pack::buildSceneText(std::string_view t
 }
 
 const GameObject* Pack::Impl::templateRoot(std::string_view name, ContentErrors& errors) {
+    std::string_view rest;
+    bool known;
+    if (const Pack* lib = pack->libraryOf(name, rest, known); lib && lib != pack) return lib->impl().templateRoot(rest, errors);
+    else if (lib) name = rest;
+    else if (!known) return nullptr;
     auto it = templateSources.find(name);
     if (it == templateSources.end()) return nullptr;
     TemplateSource& src = it->second;
@@ -391,6 +584,11 @@ const GameObject* Pack::Impl::templateRoot(std::string_view name, ContentErrors&
 }
 
 const Template* Pack::Impl::templateHolder(std::string_view name) const {
+    std::string_view rest;
+    bool known;
+    if (const Pack* lib = pack->libraryOf(name, rest, known); lib && lib != pack) return lib->impl().templateHolder(rest);
+    else if (lib) name = rest;
+    else if (!known) return nullptr;
     auto it = pack->templates_.find(name);
     return it == pack->templates_.end() ? nullptr : it->second.get();
 }

@@ -7,6 +7,12 @@
 //   town/templates/**.json templates, named by their path without ".json"
 //   town/art, sounds, ...  assets, named by their path inside the pack
 //
+// A pack may build on library packs (content/common holds the characters,
+// common props, UI, sounds and shared art of every location): pack.json lists
+// them by folder name, they are looked up beside the pack's own folder, and
+// their templates and files are named with the library's prefix,
+// "@common/characters/cat" or "@common/art/ui/map_button.svg".
+//
 // The file formats are described in content/README.md.
 #include "engine/core/asset.h"
 #include "engine/core/content_error.h"
@@ -52,6 +58,8 @@ struct PackSettings {
     int maxFixedStepsPerFrame = 5;
     float cameraHalfHeight = 5;
     std::vector<std::string> scenes;          ///< scene files by index
+    bool library = false;                     ///< a library pack: templates and files for other packs, no scenes
+    std::vector<std::string> libraries;       ///< the library packs this pack builds on, by folder name
 };
 
 class Pack {
@@ -75,7 +83,19 @@ public:
     bool layersMeet(int a, int b) const { return (settings_.layerMatrix[a & 31] >> (b & 31)) & 1u; }
 
     const Template* findTemplate(std::string_view name) const;
+    /// The pack's own templates (not its libraries').
     std::vector<const Template*> templates() const;
+
+    /// "@name/" for a library pack: how other packs name its templates and files. Empty otherwise.
+    const std::string& prefix() const { return prefix_; }
+    /// A name of this pack's as other packs write it: the prefix put before names of its own.
+    std::string qualified(std::string_view name) const;
+    /// The library pack a name such as "@common/props/apple" points into, and the rest of the
+    /// name inside it; null when the name has no library prefix. `known` tells whether the
+    /// prefix names a library this pack uses (a bad prefix is an error, not a local name).
+    const Pack* libraryOf(std::string_view name, std::string_view& rest, bool& known) const;
+    /// The libraries this pack builds on, in the order pack.json lists them.
+    std::vector<const Pack*> libraries() const;
     /// Adds a template built in code (tests).
     const Template* addTemplate(std::string name, std::unique_ptr<GameObject> root);
 
@@ -96,8 +116,15 @@ public:
 
 private:
     Pack();
+    static std::unique_ptr<Pack> loadFolder(const std::filesystem::path& root, ContentErrors& errors,
+                                            std::vector<std::filesystem::path>& loading,
+                                            const std::string& prefix = "");
+    bool loadLibraries(const std::vector<std::string>& names, ContentErrors& errors,
+                       std::vector<std::filesystem::path>& loading);
     PackSettings settings_;
     std::filesystem::path root_;
+    std::string prefix_;
+    std::vector<std::unique_ptr<Pack>> libraries_;
     std::map<std::string, std::unique_ptr<Template>, std::less<>> templates_;
     std::unique_ptr<Impl> impl_;
 };

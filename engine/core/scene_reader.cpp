@@ -199,7 +199,9 @@ struct Reader {
             std::string why;
             auto data = pack.loadAsset(*f.type.assetKind, path, why);
             if (!data) return error(objPath, cname, fname, why);
-            static_cast<AssetBase*>(at)->assign(std::move(data), path);
+            // Named as the pack that uses this one writes it, so a copy of a library's
+            // template names the library's file, not a file of the pack it lands in.
+            static_cast<AssetBase*>(at)->assign(std::move(data), pack.qualified(path));
             return;
         }
         case FieldKind::ObjectRef:

@@ -114,7 +114,7 @@ TEST_F(BodyParts, FirstFrameShowsThePoseTheCharacterStartsInWithOrWithoutAnOutfi
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.wearing) + std::to_string(c.onChair));
-        engine::GameObject* o = build(R"({"template": "characters/kitten", "name": "Kit)" + std::to_string(n++) +
+        engine::GameObject* o = build(R"({"template": "@common/characters/kitten", "name": "Kit)" + std::to_string(n++) +
                                       R"(", "position": [0, 20], "components": [{"type": "Doll_Controller",
             "isShopDoll": true, "currentCostume": 4, "OnChair": )" + (c.onChair ? "true" : "false") + R"(}],
             "overrides": {"Body": {"components": [{"type": "Doll_Body", "isWearingCostume": )" +

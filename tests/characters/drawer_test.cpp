@@ -103,7 +103,7 @@ class Drawer : public CharacterTest {
 
     // The town's drawer backgrounds, so that the shared background visibly changes.
     void useTownArt() {
-        game->usePack(engine::Pack::fromSettings(game->pack().settings(), DH_SOURCE_DIR "/content/sampler"));
+        game->usePack(engine::Pack::fromSettings(game->pack().settings(), DH_SOURCE_DIR "/content/common"));
     }
 
     Doll_Controller& doll(const std::string& name) { return *dolls_.at(name); }

@@ -187,7 +187,7 @@ TEST_F(PickAndLand, CreationFindsTheDrawerSlotAndTabUnlessAShopCharacter) {
 }
 
 TEST_F(PickAndLand, PickUpAndReleasePlayTheCharactersSound) {
-    game->usePack(engine::Pack::fromSettings(game->pack().settings(), DH_SOURCE_DIR "/content/sampler"));
+    game->usePack(engine::Pack::fromSettings(game->pack().settings(), DH_SOURCE_DIR "/content/common"));
     std::string json = dollJson("Cat", 0, 0);
     const std::string body = R"({"type": "Rigidbody2D", "bodyType": "Kinematic"},)";
     json.insert(json.find(body) + body.size(), R"({"type": "AudioSource", "clip": "sounds/pick_up.wav"},)");

@@ -497,7 +497,7 @@ TEST_F(TownSeating, FingersSeatACharacterOnAChairAndInTheCarAndPutOneToBed) {
     EXPECT_TRUE(bed.isOccupied);
     EXPECT_EQ(bed.dollInBed.get(), granny.dollsArse.get());
     EXPECT_EQ(granny.myBlanket->getComponent<engine::SpriteRenderer>()->sprite.path(),
-              "art/seating/blanket_lilac.svg");
+              "@common/art/seating/blanket_lilac.svg");
     PERSISTENCE& registry = *PERSISTENCE::instance;
     EXPECT_TRUE(registry.isOccupiedBed01);
     EXPECT_EQ(registry.dollInBed01, granny.dollID);

@@ -11,7 +11,7 @@ namespace {
 
 class Cycles : public FixtureTest {};
 
-const std::string kArt = "art/fixtures_house/";
+const std::string kArt = "art/fixtures/";
 
 std::string pictureOf(FixtureTest& t, const std::string& path) {
     return t.comp<engine::SpriteRenderer>(path).sprite.path();
@@ -22,8 +22,8 @@ TEST_F(Cycles, BowlingLaneShowsSpareStrikeAndResetsQuietly) {
     one(R"({"name": "Lane", "layer": "LayerTappable", "components": [{"type": "BoxCollider2D", "isTrigger": true}, {"type": "Tap_Controller", "triggerBowlingLane": true},
           {"type": "SpriteRenderer"},
           {"type": "AudioSource", "clip": "sounds/bounce.wav"},
-          {"type": "ENV_BowlingLane", "currentState": 2, "FullPins": "art/fixtures_house/bowling_full_pins.svg",
-           "Spare": "art/fixtures_house/bowling_spare.svg", "Strike": "art/fixtures_house/bowling_strike.svg",
+          {"type": "ENV_BowlingLane", "currentState": 2, "FullPins": "art/fixtures/bowling_full_pins.svg",
+           "Spare": "art/fixtures/bowling_spare.svg", "Strike": "art/fixtures/bowling_strike.svg",
            "mySpriteRenderer": ".", "myAudioSource": "."}]})");
     auto& lane = comp<ENV_BowlingLane>("Lane");
     EXPECT_EQ(lane.currentState, 0);
@@ -80,8 +80,8 @@ TEST_F(Cycles, LooperStepsThroughThreePicturesWithItsOptionalSound) {
               {"type": "SpriteRenderer"},
               {"type": "AudioSource", "clip": "sounds/tap.wav"},
               {"type": "ENV_Looper", "currentSprite": 3, "hasSoundEffect": )" +
-            (withSound ? "true" : "false") + R"(, "sprite01": "art/fixtures_house/picture_sun.svg",
-               "sprite02": "art/fixtures_house/picture_moon.svg", "sprite03": "art/fixtures_house/picture_rainbow.svg",
+            (withSound ? "true" : "false") + R"(, "sprite01": "art/fixtures/picture_sun.svg",
+               "sprite02": "art/fixtures/picture_moon.svg", "sprite03": "art/fixtures/picture_rainbow.svg",
                "mySpriteRenderer": ".", "myAudioSource": "."}]})");
         auto& looper = comp<ENV_Looper>(name);
         EXPECT_EQ(looper.currentSprite, 1);
@@ -133,7 +133,7 @@ TEST_F(Cycles, NumberCounterShowsSixNumbersInTurn) {
 // without a picture leave the last one showing.
 TEST_F(Cycles, ACounterWithTooFewPicturesIsReportedAndKeepsCounting) {
     one(R"({"name": "Counter", "components": [{"type": "SpriteRenderer"},
-          {"type": "ENV_NumberCounter", "numberImages": ["art/fixtures_house/counter_1.svg"],
+          {"type": "ENV_NumberCounter", "numberImages": ["art/fixtures/counter_1.svg"],
            "MySpriteRenderer": "."}]})");
     EXPECT_TRUE(
         engine::Log::contains("ENV_NumberCounter on Counter: numberImages holds 1 pictures, 6 expected"));

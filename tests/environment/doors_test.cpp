@@ -173,7 +173,7 @@ TEST_F(Doors, SlidingDoorsBlockNothingWhileTheLeavesMove) {
 
 TEST_F(Doors, TheSchoolFrontDoorDeliversIceCreamPizzaAndBurgersInTurn) {
     // Plain parcels stand in for the town's.
-    auto pack = engine::Pack::fromSettings(fixturePackSettings(), DH_SOURCE_DIR "/content/sampler");
+    auto pack = engine::Pack::fromSettings(fixturePackSettings(), DH_SOURCE_DIR "/content/common");
     for (const char* name : {"ice_cream_bag", "pizza_box", "burger_bag"})
         pack->addTemplate(std::string("props/") + name, std::make_unique<engine::GameObject>(name));
     game->usePack(std::move(pack));

@@ -38,7 +38,7 @@ void FixtureTest::newGame() {
     game.reset(); // one game at a time
     game = std::make_unique<engine::Game>();
     engine::Display::setResolution({1280, 720});
-    game->usePack(engine::Pack::fromSettings(fixturePackSettings(), DH_SOURCE_DIR "/content/sampler"));
+    game->usePack(engine::Pack::fromSettings(fixturePackSettings(), DH_SOURCE_DIR "/content/common"));
     load(R"({"objects": [{"name": "Camera", "tag": "MainCamera", "position": [0, 0, -100],
                            "components": [{"type": "Camera", "orthographicSize": 8}]},
                           {"name": "Input", "components": [{"type": "Input_Controller"}]}]})");

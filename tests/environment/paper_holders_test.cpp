@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         engine::ContentErrors errors;
-        ASSERT_TRUE(game->loadPack("sampler", errors)) << (errors.empty() ? "" : errors.front().text());
+        ASSERT_TRUE(game->loadPack("common", errors)) << (errors.empty() ? "" : errors.front().text());
     }
 
     /// The registry (with `sheets` on the upstairs-left slot, `right` upstairs right) and the prop list.

@@ -58,7 +58,7 @@ class TapDispatch : public ::testing::Test {
         s.physicsLayers[21] = "LayerPanSurface";
         s.fixedStep = 1.0f / 60.0f;
         s.cameraHalfHeight = 8;
-        game->usePack(engine::Pack::fromSettings(s, DH_SOURCE_DIR "/content/sampler"));
+        game->usePack(engine::Pack::fromSettings(s, DH_SOURCE_DIR "/content/common"));
         engine::ContentErrors errors;
         auto built = game->pack().buildSceneText(R"({"objects": [
             {"name": "Camera", "tag": "MainCamera", "position": [0, 0, -100],

@@ -106,7 +106,7 @@ TEST_F(FarmTest, OnlyAHairDyeBottleColoursAPonyAndOnlyWhileThePonyStands) {
     const Vec2 cream = at("PERSIST_PROPS/farm_pony_cream");
 
     // A bottle of squash held against a pony leaves the mane as it was.
-    const engine::Template* squash = game.pack().findTemplate("props/lemonade_bottle");
+    const engine::Template* squash = game.pack().findTemplate("@common/props/lemonade_bottle");
     ASSERT_NE(squash, nullptr);
     GameObject* bottle = game.instantiate(*squash, {16.0f, -6.05f, -18.0f}, engine::Quat(1, 0, 0, 0), game.find("PERSIST_PROPS"));
     run(0.3);

@@ -28,7 +28,7 @@ protected:
         PropTest::SetUp();
         engine::PackSettings s = game->pack().settings();
         s.tags.insert(s.tags.end(), {"Drink", "Bottle", "Hob", "DollHead", "Owl"});
-        game->usePack(engine::Pack::fromSettings(s, DH_SOURCE_DIR "/content/sampler"));
+        game->usePack(engine::Pack::fromSettings(s, DH_SOURCE_DIR "/content/common"));
     }
 
     /// A prop like PropTest's, with extra components on its root and extra children.

@@ -30,7 +30,7 @@ protected:
         s.tags.insert(s.tags.end(), {"Doll", "PropMask", "Bin", "Toilet", "Container", "Machine", "Plate",
                                      "CupboardDoor", "CannotBeHeld", "ToiletPaper", "DollHead", "DollFace"});
         // The shipped pack's folder, for the sounds a bin and a toilet play.
-        game->usePack(engine::Pack::fromSettings(s, DH_SOURCE_DIR "/content/sampler"));
+        game->usePack(engine::Pack::fromSettings(s, DH_SOURCE_DIR "/content/common"));
     }
 
     /// A character standing at (x, y) with its paws 0.4 left and right of it (the

@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         PropTest::SetUp();
         // Stock templates "props/item0" ... ("props/itemN-1"): small props that fall and land.
-        auto pack = engine::Pack::fromSettings(game->pack().settings(), DH_SOURCE_DIR "/content/sampler");
+        auto pack = engine::Pack::fromSettings(game->pack().settings(), DH_SOURCE_DIR "/content/common");
         for (int i = 0; i < kItems; ++i) {
             engine::ContentErrors errors;
             auto built = pack->buildSceneText(R"({"objects": [{"name": "item)" + std::to_string(i) +
@@ -349,7 +349,7 @@ class ShippedParcels : public testing_support::SamplerGame {};
 
 TEST_F(ShippedParcels, TheTownPizzaBoxOpensIntoSixSlicesAndGoesWithTheLast) {
 
-    const engine::Template* tpl = game.pack().findTemplate("props/pizza_box");
+    const engine::Template* tpl = game.pack().findTemplate("@common/props/pizza_box");
     ASSERT_NE(tpl, nullptr);
     engine::GameObject* parcel = game.instantiate(*tpl, {-1.0f, -6.22f, -12.0f}, engine::Quat(1, 0, 0, 0),
                                                   game.find("PERSIST_PROPS"));

@@ -36,7 +36,7 @@ protected:
         PropTest::SetUp();
         engine::PackSettings s = game->pack().settings();
         s.tags.insert(s.tags.end(), {"DollHead", "DollFace", "DollBody", "Bottle"});
-        game->usePack(engine::Pack::fromSettings(s, DH_SOURCE_DIR "/content/sampler"));
+        game->usePack(engine::Pack::fromSettings(s, DH_SOURCE_DIR "/content/common"));
     }
 
     /// A head at (x, y, -20) with its face, drawn in "Floor05" since the character last landed.
