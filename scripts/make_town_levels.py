@@ -72,6 +72,31 @@ def splice_list(text, key_at, entries, indent):
     return text[:start + 1] + head + block + tail + text[end:]
 
 
+def camera_fields(text):
+    """The entry spots and 4:3 limits of levels 3 to 5 on the map's Camera_Controller."""
+    fields = {"cameraPosScene03_House01": list(level3.ENTRY), "cameraPosScene04_House02": list(level4.ENTRY),
+              "cameraPosScene05_Bonus": list(level5.ENTRY)}
+    for n, lv in ((3, level3), (4, level4), (5, level5)):
+        fields[f"LeftEdgeBoundaryScene{n}"] = lv.CAMERA_LEFT
+        fields[f"RightEdgeBoundaryScene{n}"] = lv.CAMERA_RIGHT
+    at = text.index('"type": "Camera_Controller"')
+    end = _matching(text, text.rindex("{", 0, at))
+    comp = text[at:end]
+    missing = []
+    for key, value in fields.items():
+        v = B.dump(value)
+        m = re.search(r'"%s":\s*(\[[^\]]*\]|[-0-9.]+)' % key, comp)
+        if m:
+            comp = comp[:m.start()] + f'"{key}": {v}' + comp[m.end():]
+        else:
+            missing.append(f'"{key}": {v}')
+    if missing:
+        close = comp.rindex("}")
+        body = comp[:close].rstrip()
+        comp = body + ",\n          // levels 3 to 5: scripts/make_town_levels.py\n          " + ",\n          ".join(missing) + "\n        " + comp[close:]
+    return text[:at] + comp + text[end:]
+
+
 def splice_map(entries):
     path = os.path.join(B.PACK, "scenes", "map.json")
     if not os.path.exists(path):
@@ -86,6 +111,7 @@ def splice_map(entries):
     children = text.find('"children"', obj.end())
     # the children of PERSIST_PROPS: the first "children" after its components
     text = splice_list(text, children, [B.dump(e, 6, 200) for e in entries], 6)
+    text = camera_fields(text)
     with open(path, "w") as f:
         f.write(text)
 

@@ -89,7 +89,7 @@ def furniture():
     f.append(sprite("NurseryShelf", "art/party/wall_shelf.svg", -10.0, F + 2.4, children=[shelf_line("Top", 0, -0.03, 1.5)]))
     f.append(bed("Bed", -4.2, F, 7, 9))
     f.append(sprite("Wardrobe", "art/party/wardrobe.svg", -1.4, F, children=[top(2.26, 1.3, 6)]))
-    f.append(inst(LIB + "fixtures/window", "BedroomWindow", -6.4, F + 3.0))
+    f.append(inst(LIB + "fixtures/lamp", "BedroomLamp", -6.6, F))
     f.append(sprite("Bathtub", "art/party/bathtub.svg", 2.2, F, order=1))
     f.append(inst(LIB + "fixtures/toilet", "Toilet", 4.6, F))
     f.append(sprite("BathroomSink", "art/party/sink_unit.svg", 6.4, F, children=[top(1.0, 1.0, 6)]))
@@ -109,7 +109,7 @@ def furniture():
     f.append(sprite("ToyChest", "art/party/toy_chest.svg", -1.6, T, children=[top(0.7, 1.1, 3)]))
     f.append(sprite("PlayTable", "art/party/table.svg", 2.6, T, children=[top(0.92, 1.6, 3)]))
     f.append(chair("PlayChair", 3.9, T, flip=True))
-    f.append(inst(LIB + "fixtures/window", "PlayroomWindow", 9.6, T + 3.0))
+    f.append(inst(LIB + "fixtures/lamp", "PlayroomLamp", 9.6, T))
     f.append(sprite("TerracePlant", "art/party/plant.svg", 13.4, T, order=1))
     f.append(bin_("TerraceBin", 15.2, T))
     return f
