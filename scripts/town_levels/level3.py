@@ -124,16 +124,22 @@ def cabinets(k):
 
 
 def outfits():
+    """The six outfits of the town's catalogue, folded for the cubbies (children's at 0.9)."""
     names = []
-    for kind, index, scale in (("dress", 0, 1.0), ("jumper", 1, 1.0), ("overalls", 2, 1.0), ("dress_child", 3, 0.9),
-                               ("jumper_child", 4, 0.9), ("overalls_child", 5, 0.9)):
-        t = f"salon/outfits/shop_{kind}"
-        write_json(f"templates/{t}.json",
-                   {"template": LIB + f"props/dispensers/rack_{kind}", "name": f"shop_{kind}",
-                    "components": [{"type": "Prop_Controller", "propIsOnLevel": LEVEL}]},
+    for kind, index, child in (("dress", 0, False), ("jumper", 1, False), ("overalls", 2, False), ("dress", 3, True),
+                               ("jumper", 4, True), ("overalls", 5, True)):
+        name = f"shop_{kind}" + ("_child" if child else "")
+        prop = {"type": "Prop_Controller", "propIsOnLevel": LEVEL, "FloorLayer": -1}
+        tpl = {"template": LIB + f"props/outfit_{kind}", "name": name}
+        if child:
+            tpl["scale"] = 0.9
+            prop.update({"floorOffset": 0.198, "scaleFrom": 0.9, "scaleTo": 1.0})
+        tpl["components"] = [prop, {"type": "SortingGroup", "sortingLayerName": "Shelves00"},
+                             {"type": "Prop_Costume", "costumeOutfitIndex": index}]
+        write_json(f"templates/salon/outfits/{name}.json", tpl,
                    f"From the shop's costume rack on level 3: outfit {index} of the town's catalogue, folded in a cubby.\n"
                    "Written by scripts/make_town_levels.py.")
-        names.append(t)
+        names.append(f"salon/outfits/{name}")
     return names + [names[0]]  # the last entry is never drawn
 
 
