@@ -73,6 +73,10 @@ void Prop_Controller::onCreate() {
 
     ++FSM::propCount;
     myAudioSource = self.getComponent<engine::AudioSource>();
+    // The props root is taken again on the first frame; taking it here as well covers a level
+    // that loads straight after the map, before any frame: its scene load already re-parents
+    // trolleys under the root.
+    if (propIsOnLevel != 5 && PERSIST_PROPS::instance) Props = &PERSIST_PROPS::instance->gameObject();
 }
 
 void Prop_Controller::onFirstFrame() {

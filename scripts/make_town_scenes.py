@@ -485,7 +485,7 @@ def level1():
             {"type": "TOWN_ShoppingBagsController", "ShoppingBag": bag, "LuggagePositionsShop": ["Bag1", "Bag2"],
              "PEShop": "Sparkles", "mySE": "."},
             {"type": "AudioSource", "clip": LIB + "sounds/sparkle.wav", "volume": 0.8}],
-         "children": [marker("Bag1", 0.7, G + 1.0 + 0.4), marker("Bag2", 1.6, G + 1.0 + 0.4), sparkles("Sparkles", 1.2, G + 1.6)]},
+         "children": [marker("Bag1", 0.7, G + 1.0 + floor_offset(bag)), marker("Bag2", 1.6, G + 1.0 + floor_offset(bag)), sparkles("Sparkles", 1.2, G + 1.6)]},
         screen_button("ShoppingBagsButton", {"type": "TOWN_Purchased_ShoppingBags", "myController": "../ShoppingBagsController"},
                       "art/ui/button_shopping_bags.svg", 0, 10)]}
     packs = []
@@ -497,7 +497,7 @@ def level1():
             {"type": "TOWN_BagsController", "casesList": packs, "LuggagePositionsShop": ["Pack1", "Pack2"],
              "PEShop": "Sparkles", "mySE": "."},
             {"type": "AudioSource", "clip": LIB + "sounds/sparkle.wav", "volume": 0.8}],
-         "children": [marker("Pack1", -11.1, G + 1.0 + 0.33), marker("Pack2", -9.9, G + 1.0 + 0.33), sparkles("Sparkles", -10.5, G + 1.6)]},
+         "children": [marker("Pack1", -11.1, G + 1.0 + floor_offset(packs[0])), marker("Pack2", -9.9, G + 1.0 + floor_offset(packs[0])), sparkles("Sparkles", -10.5, G + 1.6)]},
         screen_button("BackpackButton", {"type": "TOWN_Purchased_Backpack", "myController": "../BackpackController"},
                       "art/ui/button_backpack.svg", 1, 10)]
     objs.append(gens)
@@ -562,7 +562,7 @@ def level1():
     pet_food = [placed_template("pet_shop/new_bone", "pet_shop/bone", 28.2, G, 12, L, "Put out with every new pet: a bone on the pet shop's floor."),
                 placed_template("pet_shop/new_kibble", "pet_shop/pet_bowl_kibble", 32.2, G, 12, L, "Put out with every new pet: a bowl of kibble."),
                 placed_template("pet_shop/new_water", "pet_shop/pet_bowl_water", 34.6, G, 12, L, "Put out with every new pet: a bowl of water.")]
-    pet_markers = [(29.2, G + 0.35), (31.2, G + 0.35), (33.6, G + 0.45), (35.6, G + 0.45), (38.1, G + 0.9 + 0.35), (39.5, G + 0.9 + 0.35)]
+    pet_markers = [(x, y + floor_offset(pets[0])) for x, y in ((29.2, G), (31.2, G), (33.6, G), (35.6, G), (38.1, G + 0.9), (39.5, G + 0.9))]
     pet_ctl = {"name": "PetShop", "components": [
         {"type": "Town_PetController", "Pets": pets, "PetPositions": [f"Place{i + 1}" for i in range(len(pet_markers))],
          "PetFood": pet_food, "PEShop": "Sparkles", "mySE": "."},
@@ -601,9 +601,11 @@ def level1():
     for k in ("dress", "jumper", "overalls"):
         outfits.append(own_prop(f"laundrette/clean_{k}", None, None, None, L, base=LIB + f"props/outfit_{k}",
                                 comment=f"A clean {k} from the laundrette's washing machine (level 1)."))
-    for k in ("dress", "jumper", "overalls"):
-        outfits.append(own_prop(f"laundrette/clean_{k}_child", None, None, None, L, base=LIB + f"props/dispensers/rack_{k}_child",
-                                comment=f"A clean child's {k} from the laundrette's washing machine (level 1)."))
+    for index, k in ((3, "dress"), (4, "jumper"), (5, "overalls")):
+        outfits.append(own_prop(f"laundrette/clean_{k}_child", None, None, None, L, base=LIB + f"props/outfit_{k}",
+                                comment=f"A clean child's {k} (outfit {index}) from the laundrette's washing machine (level 1).\n"
+                                        "Folded, it looks like the grown-ups' one and lies at the same height."))
+        TEMPLATES[outfits[-1]][1]["components"].append({"type": "Prop_Costume", "costumeOutfitIndex": index})
     outfits.append(outfits[0])
     wash = {"name": "Laundrette", "children": [
         washer,
@@ -611,8 +613,8 @@ def level1():
             {"type": "TOWN_WashingMachineController", "costumesList": outfits,
              "costumeLocations": ["Clean1", "Clean2", "Clean3"], "PEShop": "Sparkles", "mySE": "."},
             {"type": "AudioSource", "clip": LIB + "sounds/sparkle.wav", "volume": 0.8}],
-         "children": [marker("Clean1", 56.2, G + 1.0 + 0.27), marker("Clean2", 57.0, G + 1.0 + 0.27),
-                      marker("Clean3", 57.8, G + 1.0 + 0.27), sparkles("Sparkles", 57.0, G + 1.6)]},
+         "children": [marker(f"Clean{i + 1}", x, G + 1.0 + floor_offset(outfits[0])) for i, x in enumerate((56.2, 57.0, 57.8))]
+         + [sparkles("Sparkles", 57.0, G + 1.6)]},
         screen_button("WashingButton", {"type": "TOWN_Purchased_WashingMachine", "myController": "../WashingMachineController",
                                         "MyWashingMachineDoor": "../WashingMachine/Door"},
                       "art/ui/button_washing.svg", 2, 5)]}
@@ -812,17 +814,17 @@ def level2():
 
     # the garden on the right: a bench, plants, the food button's picnic table
     add(sofa("GardenBench", "art/furniture/sofa_mint.svg", 48.0, G))
-    add(furniture("PicnicTable", "art/furniture/dining_table.svg", 53.0, G, surface=(2.1, 0.9, 8)))
+    add(furniture("PicnicTable", "art/furniture/dining_table.svg", 53.0, G, surface=(2.1, 0.9, 13)))
     add(furniture("GardenPlant1", "art/furniture/plant.svg", 56.5, G))
     add(furniture("GardenPlant2", "art/furniture/plant.svg", 45.5, G))
     add(lib("fixtures/bin", "GardenBin", 58.5, G))
     stock(L, LIB + "props/watering_can", "garden_watering_can", 55.5, G, STREET)
     stock(L, LIB + "props/flowers_in_pot", "garden_flowers", 57.5, G, STREET)
-    food = [placed_template("restaurant/picnic_sandwich", LIB + "props/sandwich", 52.3, G + 0.9, 8, L,
+    food = [placed_template("restaurant/picnic_sandwich", LIB + "props/sandwich", 52.3, G + 0.9, 13, L,
                             "A sandwich on the garden's picnic table, brought by the food button (level 2)."),
-            placed_template("restaurant/picnic_pizza", LIB + "props/pizza_slice", 53.0, G + 0.9, 8, L,
+            placed_template("restaurant/picnic_pizza", LIB + "props/pizza_slice", 53.0, G + 0.9, 13, L,
                             "A slice of pizza on the garden's picnic table, brought by the food button (level 2)."),
-            placed_template("restaurant/picnic_ice_cream", LIB + "props/ice_cream", 53.7, G + 0.9, 8, L,
+            placed_template("restaurant/picnic_ice_cream", LIB + "props/ice_cream", 53.7, G + 0.9, 13, L,
                             "An ice cream on the garden's picnic table, brought by the food button (level 2).")]
     objs.append({"name": "Picnic", "children": [
         {"name": "FoodController", "components": [
