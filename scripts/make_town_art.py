@@ -294,6 +294,21 @@ def plant(colour="#8fcb86"):
     return svg(100, 122, b)
 
 
+def tree():
+    """A street tree, 3 units tall."""
+    b = [rrect(62, 180, 26, 120, 8, "#a8805e", 4)]
+    for cx, cy, rr in ((75, 110, 62), (40, 140, 38), (112, 140, 38), (75, 60, 44)):
+        b.append(f'<circle cx="{cx}" cy="{cy}" r="{rr}" fill="#8fcb86" {ln(4)}/>')
+    b.append('<circle cx="58" cy="96" r="10" fill="#ff7b7b"/><circle cx="98" cy="128" r="10" fill="#ff7b7b"/>')
+    return svg(150, 300, b)
+
+
+def street_lamp():
+    b = [rrect(36, 40, 12, 256, 5, "#5b5b66", 3), rrect(20, 290, 44, 10, 4, "#5b5b66", 3),
+         f'<path d="M14,44 L70,44 L58,14 L26,14 Z" fill="#fff4a8" {ln(3)}/>']
+    return svg(84, 300, b)
+
+
 def cot():
     b = [rrect(8, 30, 184, 70, 10, "#fff4ea", 4)]
     for x in range(24, 180, 18):
@@ -585,9 +600,9 @@ def main():
         "wall_pet_shop_ground.svg": (24, "peach", "tiles"),
         "wall_pet_shop_first.svg": (24, "lilac", "windows"),
         "wall_pet_shop_top.svg": (24, "sage", "windows"),
-        "wall_laundrette_ground.svg": (22, "sky", "tiles"),
-        "wall_laundrette_first.svg": (22, "rose", "windows"),
-        "wall_laundrette_top.svg": (22, "cream", "windows"),
+        "wall_laundrette_ground.svg": (28, "sky", "tiles"),
+        "wall_laundrette_first.svg": (28, "rose", "windows"),
+        "wall_laundrette_top.svg": (28, "cream", "windows"),
         "wall_restaurant_ground.svg": (28, "peach", "panels"),
         "wall_restaurant_first.svg": (28, "lemon", "windows"),
         "wall_restaurant_top.svg": (28, "lilac", "windows"),
@@ -599,12 +614,12 @@ def main():
         "wall_house_top.svg": (20, "lilac", "windows"),
     }.items():
         put("rooms", name, wall(w, colour, kind))
-    for name, (w, wood) in {"floor_36.svg": (36, "#d9b48c"), "floor_24.svg": (24, "#c9a27a"), "floor_22.svg": (22, "#e0c39c"),
+    for name, (w, wood) in {"floor_36.svg": (36, "#d9b48c"), "floor_24.svg": (24, "#c9a27a"), "floor_28b.svg": (28, "#e0c39c"),
                             "floor_28.svg": (28, "#d9b48c"), "floor_14.svg": (14, "#c9a27a"), "floor_20.svg": (20, "#e0c39c")}.items():
         put("rooms", name, floor_slab(w, wood))
     put("rooms", "outside_104.svg", outside(104))
     put("rooms", "outside_90.svg", outside(90))
-    for name, (w, c) in {"roof_36.svg": (36, "#8fd3b0"), "roof_24.svg": (24, "#f6a98b"), "roof_22.svg": (22, "#8cc0ea"),
+    for name, (w, c) in {"roof_36.svg": (36, "#8fd3b0"), "roof_24.svg": (24, "#f6a98b"), "roof_28b.svg": (28, "#8cc0ea"),
                          "roof_28.svg": (28, "#ef9bb8"), "roof_14.svg": (14, "#8fd3b0"), "roof_20.svg": (20, "#b9a2e3")}.items():
         put("rooms", name, roof(w, c))
     put("rooms", "side_wall.svg", side_wall())
@@ -646,6 +661,8 @@ def main():
     put(f, "kitchen_unit_3.svg", kitchen_unit(3.0))
     put(f, "plant.svg", plant())
     put(f, "cot.svg", cot())
+    put(f, "tree.svg", tree())
+    put(f, "street_lamp.svg", street_lamp())
     put(f, "bunting_8.svg", bunting(8.0))
     put(f, "balloons.svg", balloons())
     put(f, "medicine_cabinet.svg", medicine_cabinet())

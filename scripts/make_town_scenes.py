@@ -392,8 +392,8 @@ def level1():
                                   "art/rooms/wall_supermarket_top.svg"], "art/rooms/floor_36.svg", "art/rooms/roof_36.svg"),
         ("PetShop", 18, 24, ["art/rooms/wall_pet_shop_ground.svg", "art/rooms/wall_pet_shop_first.svg",
                              "art/rooms/wall_pet_shop_top.svg"], "art/rooms/floor_24.svg", "art/rooms/roof_24.svg"),
-        ("Laundrette", 42, 22, ["art/rooms/wall_laundrette_ground.svg", "art/rooms/wall_laundrette_first.svg",
-                                "art/rooms/wall_laundrette_top.svg"], "art/rooms/floor_22.svg", "art/rooms/roof_22.svg"),
+        ("Laundrette", 42, 28, ["art/rooms/wall_laundrette_ground.svg", "art/rooms/wall_laundrette_first.svg",
+                                "art/rooms/wall_laundrette_top.svg"], "art/rooms/floor_28b.svg", "art/rooms/roof_28b.svg"),
     ])
     stairs, wells = [], {FIRST: [], TOP: []}
     for name, sx in (("Supermarket", -14), ("PetShop", 21), ("Laundrette", 45)):
@@ -402,10 +402,10 @@ def level1():
         for k in w:
             wells[k].append(w[k])
     floors = {"name": "Floors", "children": [
-        floor("StreetLeft", -21.75, GROUND, 7.5, STREET), floor("StreetRight", 70.25, GROUND, 12.5, STREET)]}
-    floors["children"] += storey_floors("Ground", -18, 64, GROUND, [])
-    floors["children"] += storey_floors("First", -18, 64, FIRST, wells[FIRST])
-    floors["children"] += storey_floors("Top", -18, 64, TOP, wells[TOP])
+        floor("StreetLeft", -21.75, GROUND, 7.5, STREET), floor("StreetRight", 73.25, GROUND, 6.5, STREET)]}
+    floors["children"] += storey_floors("Ground", -18, 70, GROUND, [])
+    floors["children"] += storey_floors("First", -18, 70, FIRST, wells[FIRST])
+    floors["children"] += storey_floors("Top", -18, 70, TOP, wells[TOP])
     objs.append(floors)
 
     f = {"name": "Furniture", "children": list(stairs)}
@@ -594,7 +594,12 @@ def level1():
     add(furniture("DryerRight", "art/furniture/dryer_mint.svg", 52.8, G))
     add(furniture("FoldingTable", "art/furniture/folding_table.svg", 57.0, G, surface=(2.4, 1.0, 13)))
     add(sprite("LaundryBasket1", "art/furniture/laundry_basket.svg", 60.0, G, order=1))
-    add(lib("fixtures/bin", "LaundretteBin", 63.0, G))
+    add(sofa("LaundretteBench", "art/furniture/sofa_mint.svg", 64.5, G))
+    add(furniture("LaundrettePlant", "art/furniture/plant.svg", 67.2, G))
+    add(lib("fixtures/bin", "LaundretteBin", 68.8, G))
+    # the street on the right, where car passengers arrive
+    add(sprite("StreetTree", "art/furniture/tree.svg", 71.2, G, layer="Background", order=6))
+    add(sprite("StreetLamp", "art/furniture/street_lamp.svg", 74.6, G, layer="Background", order=6))
     washer = {"template": LIB + "containers/washing_machine", "name": "WashingMachine", "position": [wm_x, G],
               "overrides": {"Drum": {"components": [{"type": "MACHINE_Container", "slotOffset": [r(wm_x - 58.8), r(G + 13.81)]}]}}}
     outfits = []
@@ -625,16 +630,23 @@ def level1():
     add(furniture("IroningBoard", "art/furniture/ironing_board.svg", 57.0, F1))
     add(sprite("LaundryBasket2", "art/furniture/laundry_basket.svg", 60.0, F1, order=1))
     add(lib("fixtures/bin", "LinenBin", 62.5, F1))
+    add(furniture("TowelShelf", "art/furniture/gondola_2.svg", 66.5, F1, surface=(2.2, 1.6, 6), shelves=[(2.0, 0.65)]))
     row(L, [LIB + "props/towel", LIB + "props/pillow", LIB + "props/towel"], "linen", 52.1, 0.9, F1 + 0.65, -1)
     row(L, [LIB + "props/soap", LIB + "props/shampoo", LIB + "props/perfume"], "linen_top", 52.1, 0.9, F1 + 1.25, -1)
     stock(L, LIB + "props/hat_sun", "linen_hat", 53.0, F1 + 2.2, 6)
+    row(L, [LIB + "props/towel", LIB + "props/rubber_duck", LIB + "props/toilet_paper"], "towel_shelf", 65.8, 0.7, F1 + 0.65, -1)
+    stock(L, LIB + "props/cap", "towel_shelf_cap", 66.5, F1 + 1.6, 6)
     add(sofa("SittingSofa", "art/furniture/sofa_rose.svg", 54.0, T))
     add(lib("fixtures/lamp", "SittingLamp", 56.4, T))
     add(furniture("SittingTable", "art/furniture/cafe_table.svg", 59.0, T, surface=(1.3, 0.9, 3)))
     add(furniture("SittingPlant", "art/furniture/plant.svg", 62.6, T))
+    add(furniture("SittingDesk", "art/furniture/dining_table.svg", 66.0, T, surface=(2.1, 0.9, 3)))
+    add(chair("SittingChair", 67.8, T, flip=True))
     stock(L, LIB + "props/teacup", "sitting_teacup", 58.7, T + 0.9, 3)
     stock(L, LIB + "props/book_green", "sitting_book", 59.3, T + 0.9, 3)
     stock(L, LIB + "props/handbag", "sitting_handbag", 61.2, T, 2)
+    stock(L, LIB + "props/book_stack", "sitting_books", 65.5, T + 0.9, 3)
+    stock(L, LIB + "props/glasses_round", "sitting_glasses", 66.4, T + 0.9, 3)
 
     objs.insert(4, f)
     return objs

@@ -18,6 +18,17 @@ std::unique_ptr<engine::Game> houseGame() {
     return game;
 }
 
+std::unique_ptr<engine::Game> levelGame(const char* pack, int level) {
+    engine::Log::setEcho(false);
+    auto game = std::make_unique<engine::Game>();
+    engine::ContentErrors errors;
+    if (!game->loadPack(pack, errors) || !game->loadSceneNow(0)) return nullptr;
+    game->frame(kFrame);
+    if (!game->loadSceneNow(level)) return nullptr;
+    game->runFor(2.0, kFrame);
+    return game;
+}
+
 void fillTo(engine::Game& game, size_t props, size_t dolls) {
     auto copyUntil = [&](auto list, size_t target, bool listed) {
         if (list.empty()) return;
