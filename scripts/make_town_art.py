@@ -303,6 +303,16 @@ def tree():
     return svg(150, 300, b)
 
 
+def hedge(width_units):
+    """A low hedge and a strip of lawn along a garden, 25 px a unit."""
+    w = int(width_units * 25)
+    b = [f'<rect x="0" y="26" width="{w}" height="14" fill="#a9da9c"/>']
+    for x in range(0, w, 22):
+        b.append(f'<circle cx="{x + 11}" cy="22" r="14" fill="#8fcb86" {ln(2)}/>')
+    b.append(f'<rect x="0" y="24" width="{w}" height="16" fill="#8fcb86"/>')
+    return svg(w, 40, b)
+
+
 def street_lamp():
     b = [rrect(36, 40, 12, 256, 5, "#5b5b66", 3), rrect(20, 290, 44, 10, 4, "#5b5b66", 3),
          f'<path d="M14,44 L70,44 L58,14 L26,14 Z" fill="#fff4a8" {ln(3)}/>']
@@ -663,6 +673,7 @@ def main():
     put(f, "cot.svg", cot())
     put(f, "tree.svg", tree())
     put(f, "street_lamp.svg", street_lamp())
+    put("rooms", "hedge_18.svg", hedge(18))
     put(f, "bunting_8.svg", bunting(8.0))
     put(f, "balloons.svg", balloons())
     put(f, "medicine_cabinet.svg", medicine_cabinet())

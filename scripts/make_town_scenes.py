@@ -824,7 +824,11 @@ def level2():
     stock(L, LIB + "props/pillow", "bedroom_pillow", 37.6, T, 2)
     stock(L, LIB + "props/book_blue", "bedroom_book", 43.4, T, 2)
 
-    # the garden on the right: a bench, plants, the food button's picnic table
+    # the garden on the right: a hedge, trees, a bench, plants, the food button's picnic table
+    add(sprite("GardenHedge", "art/rooms/hedge_18.svg", 53.4, G, layer="Background", order=5))
+    add(sprite("GardenTree1", "art/furniture/tree.svg", 50.5, G, layer="Background", order=6))
+    add(sprite("GardenTree2", "art/furniture/tree.svg", 59.8, G, layer="Background", order=6))
+    add(sprite("GardenLamp", "art/furniture/street_lamp.svg", 61.6, G, layer="Background", order=6))
     add(sofa("GardenBench", "art/furniture/sofa_mint.svg", 48.0, G))
     add(furniture("PicnicTable", "art/furniture/dining_table.svg", 53.0, G, surface=(2.1, 0.9, 13)))
     add(furniture("GardenPlant1", "art/furniture/plant.svg", 56.5, G))
