@@ -61,8 +61,6 @@ def load_template(name):
         return TEMPLATES[name][1]
     if name.startswith(LIB):
         path = os.path.join(CONTENT, "common", "templates", name[len(LIB):] + ".json")
-        if not os.path.exists(path):  # TEMPORARY until the library lands
-            path = os.path.join(CONTENT, "sampler", "templates", name[len(LIB):] + ".json")
     else:
         path = os.path.join(TOWN, "templates", name + ".json")
     with open(path) as f:
@@ -810,8 +808,8 @@ def level2():
     stock(L, LIB + "props/toy_car", "nursery_toy_car", 33.6, F1, 5)
     baby_kinds = {"Kitty_Girl": LIB + "characters/babies/kitty_girl", "Kitty_Boy": LIB + "characters/babies/kitty_boy",
                   "Bunny_Girl": LIB + "characters/babies/bunny_girl", "Bunny_Boy": LIB + "characters/babies/bunny_boy",
-                  "Fluffy_Girl": "house/baby_fluffy_girl", "Fluffy_Boy": "house/baby_fluffy_boy",
-                  "Pug_Girl": "house/baby_pug_girl", "Pug_Boy": "house/baby_pug_boy"}
+                  "Fluffy_Girl": "babies/fluffy_girl", "Fluffy_Boy": "babies/fluffy_boy",
+                  "Pug_Girl": "babies/pug_girl", "Pug_Boy": "babies/pug_boy"}
     baby = {"name": "Nursery", "components": [dict({"type": "TOWN_BabyController", "babyPosition_House": "BabyPlace",
                                                     "PE_House": "Sparkles", "mySE": "."}, **baby_kinds),
                                               {"type": "AudioSource", "clip": LIB + "sounds/magic_chime.wav", "volume": 0.8}],
@@ -869,28 +867,6 @@ def own_templates():
         own_prop(f"restaurant/{k}", art, size, off, 2, tag=tag, comment=f"Party food of the restaurant (level 2): {k.replace('_', ' ')}.")
 
 
-def baby(name, base, fur, comment):
-    """A newborn of the house: a copy of one of the library's babies in another fur."""
-    parts = ["Feet", "Body", "Head", "LeftArmGroup/LeftArm", "RightArmGroup/RightArm"]
-    t = {"template": LIB + base, "name": os.path.basename(name),
-         "components": [{"type": "Doll_Controller", "isShopDoll": True, "dollColour": fur}],
-         "overrides": {p: {"components": [{"type": "SpriteRenderer", "color": fur}]} for p in parts}}
-    TEMPLATES[name] = (comment, t)
-
-
-def babies():
-    # The game's characters are cats and bunnies; the fluffy babies are snow-white bunnies and the
-    # pugs fawn kittens.
-    baby("house/baby_fluffy_girl", "characters/babies/bunny_girl", "#fffdf8",
-         "A newborn fluffy bunny (girl), snow-white, from the house's baby button (level 2).")
-    baby("house/baby_fluffy_boy", "characters/babies/bunny_boy", "#eeeaf4",
-         "A newborn fluffy bunny (boy), silver-white, from the house's baby button (level 2).")
-    baby("house/baby_pug_girl", "characters/babies/kitty_girl", "#e8c49a",
-         "A newborn pug (girl), fawn, from the house's baby button (level 2).")
-    baby("house/baby_pug_boy", "characters/babies/kitty_boy", "#d9b083",
-         "A newborn pug (boy), fawn, from the house's baby button (level 2).")
-
-
 def write_scene(path, header, objs):
     with open(path, "w") as f:
         f.write("".join(f"// {line}\n" for line in header.split("\n")))
@@ -920,7 +896,6 @@ def write_map_block():
 
 def main():
     own_templates()
-    babies()
     one = level1()
     two = level2()
     write_templates()
