@@ -291,7 +291,7 @@ def props(k):
 def scene(k):
     objs = [sprite("Sky", "art/salon/sky.svg", 4, 1.5, layer="Background", order=-10)]
     objs += pan_and_camera(CAMERA_LEFT, CAMERA_RIGHT)
-    objs.append(sprite("Ground", "art/salon/ground.svg", 4, GROUND - 0.3, layer="Background", order=-5))
+    objs.append(sprite("Ground", "art/salon/ground.svg", 4, GROUND, layer="Background", order=-5))
     objs.append({"name": "Building", "children": building_shell(
         "", LEFT, RIGHT, [[f"art/salon/{w}.svg" for w in row] for row in LAYOUT], "art/salon/floor_slab.svg",
         "art/salon/roof.svg", "art/salon/side_wall.svg")})

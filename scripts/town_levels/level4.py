@@ -74,6 +74,7 @@ def art():
                '{\n  "default": {"pivot": [0.5, 0.0], "pixelsPerUnit": 100},\n'
                '  "floor_slab.svg": {"pivot": [0.5, 1.0]},\n  "ground.svg": {"pivot": [0.5, 1.0]},\n'
                '  "sky.svg": {"pivot": [0.5, 0.5]},\n  "sun.svg": {"pivot": [0.5, 0.5]},\n'
+               '  "winter_sky.svg": {"pivot": [0.5, 0.5]},\n  "snow_ground.svg": {"pivot": [0.5, 1.0]},\n'
                '  "wall_shelf.svg": {"pivot": [0.5, 1.0]},\n  "bunting.svg": {"pivot": [0.5, 1.0]},\n'
                '  "garland.svg": {"pivot": [0.5, 1.0]},\n  "paper_star_gold.svg": {"pivot": [0.5, 0.5]},\n'
                '  "paper_star_red.svg": {"pivot": [0.5, 0.5]},\n  "snowflake.svg": {"pivot": [0.5, 0.5]},\n'
@@ -206,7 +207,7 @@ def scene(k):
             {"name": "SunSky", "components": [{"type": "ENV_Sun", "Sun": "Sun"}],
              "children": [sprite("Sun", "art/party/sun.svg", -20.0, 5.0, layer="Background", order=-9)]}]
     objs += pan_and_camera(CAMERA_LEFT, CAMERA_RIGHT)
-    objs.append(sprite("Ground", "art/party/ground.svg", 4, GROUND - 0.3, layer="Background", order=-5))
+    objs.append(sprite("Ground", "art/party/ground.svg", 4, GROUND, layer="Background", order=-5))
     objs.append({"name": "Building", "children": building_shell(
         "", LEFT, RIGHT, [[f"art/party/{w}.svg" for w in row] for row in LAYOUT], "art/party/floor_slab.svg",
         "art/party/roof.svg", "art/party/side_wall.svg")})

@@ -208,7 +208,7 @@ def scene(k):
     food = PT.food_templates("party/winter_food", FOOD, -8.4, GROUND, 0.6, k, LEVEL)
     objs = [sprite("Sky", "art/party/winter_sky.svg", 4, 1.5, layer="Background", order=-10)]
     objs += pan_and_camera(CAMERA_LEFT, CAMERA_RIGHT)
-    objs.append(sprite("Ground", "art/party/snow_ground.svg", 4, GROUND - 0.3, layer="Background", order=-5))
+    objs.append(sprite("Ground", "art/party/snow_ground.svg", 4, GROUND, layer="Background", order=-5))
     objs.append({"name": "Building", "children": building_shell(
         "", LEFT, RIGHT, [[f"art/party/{w}.svg" for w in row] for row in LAYOUT], "art/party/floor_slab.svg",
         "art/party/winter_roof.svg", "art/party/side_wall.svg")})
