@@ -159,7 +159,7 @@ def props(k):
     put("book_stack", "books", -9.1, T + 0.5, 3)
     put("book_red", "book_red", -7.0, T + 0.8, -1)
     put("book_blue", "book_blue", -6.6, T + 1.4, -1)
-    put("flower_vase", "vase", -6.8, T + 1.96, 3)
+    put("flower_vase", "vase", -5.4, T, 2)
     put("toy_blocks", "blocks", -1.6, T + 0.7, 3)
     put("ball", "toy_ball", 0.6, T, 2)
     put("orange", "orange", 2.2, T + 0.92, 3)
