@@ -8,6 +8,7 @@
 // newborn is a character of the run, parked in the drawer at the next visit.
 #include "characters/doll_controller.h"
 #include "engine/core/game.h"
+#include "input/camera_controller.h"
 #include "locations/party_controllers.h"
 #include "locations/pet_generators.h"
 #include "props/prop_controller.h"
@@ -91,6 +92,8 @@ TEST_F(WinterPartyTour, ThePartyStartsForTheRunAndItsFoodStaysInTheScene) {
 
     go(1);
     EXPECT_EQ(obj("winter_food_yule_log"), nullptr) << "the party food stays behind in its own scene";
+    EXPECT_EQ(Camera_Controller::instance->gameObject().position(), Camera_Controller::instance->cameraPosScene01_Splash)
+        << "home from level 5 the camera arrives at the splash spot";
     go(5);
     EXPECT_TRUE(shown("WinterParty/Decorations"));
     EXPECT_FALSE(shown("Furniture/Radio"));
