@@ -283,13 +283,15 @@ engine::Sequence TOWN_Purchased_WashingMachine::Washing() {
     if (myButton) myButton->interactable = false;
     if (myAnimator) myAnimator->setTrigger("Hide");
     playPressSound();
-    if (MyWashingMachineDoor) MyWashingMachineDoor->ActivateDoor();
+    // The door's tap toggles it, and a finger may have opened or shut it by hand: the wash
+    // opens it only when it is shut, and closes it at the end only when it is open.
+    if (MyWashingMachineDoor && !MyWashingMachineDoor->doorOpen) MyWashingMachineDoor->ActivateDoor();
     engine::log("A");
     startCooldown(1);
     engine::log("B");
     co_await engine::waitSeconds(kReenableSeconds);
     engine::log("C");
-    if (MyWashingMachineDoor) MyWashingMachineDoor->ActivateDoor();
+    if (MyWashingMachineDoor && MyWashingMachineDoor->doorOpen) MyWashingMachineDoor->ActivateDoor();
     if (myController) myController->GenerateCostumes_WashingMachine();
 }
 

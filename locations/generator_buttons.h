@@ -233,7 +233,8 @@ class HALLOWEEN_Purchased_Costume : public TwoSlotCooldownButton {
 
 /// The washing machine's button: the button hides, the door opens, slot 1's
 /// bar runs (log lines "A" before and "B" after starting it), and 20 seconds
-/// later ("C") the door closes and the clean load comes out.
+/// later ("C") the door closes and the clean load comes out. A door a finger
+/// opened or shut meanwhile is left open at the start and shut at the end.
 class TOWN_Purchased_WashingMachine : public CooldownButton {
     DH_COMPONENT(TOWN_Purchased_WashingMachine, CooldownButton)
   public:

@@ -578,7 +578,7 @@ def map_picture():
          '<path d="M0,565 Q300,520 600,570 T1200,550" fill="none" stroke="#ffffff" stroke-width="6" stroke-dasharray="30 24"/>',
          '<path d="M560,0 Q600,260 590,520 L650,520 Q660,260 640,0 Z" fill="#e4ded3" stroke="#5b3a2f" stroke-width="4"/>',
          '<ellipse cx="990" cy="160" rx="130" ry="70" fill="#9fd3ff" stroke="#5b3a2f" stroke-width="4"/>']
-    for x, y in ((120, 110), (260, 70), (420, 170), (840, 330), (1100, 700), (300, 720), (760, 720), (80, 380), (1120, 360)):
+    for x, y in ((120, 110), (260, 70), (380, 400), (700, 410), (1100, 700), (300, 720), (760, 720), (80, 380), (1120, 360)):
         b.append(f'<circle cx="{x}" cy="{y}" r="34" fill="#8fcb86" stroke="#5b3a2f" stroke-width="3.5"/>')
         b.append(f'<rect x="{x - 6}" y="{y + 28}" width="12" height="22" fill="#a8805e" stroke="#5b3a2f" stroke-width="2"/>')
     return svg(1200, 800, b)
@@ -593,7 +593,7 @@ def map_place(roof_colour, wall_colour, sign):
     return svg(220, 212, b)
 
 
-SIGN_SHOP = f'<g transform="translate(50,36) scale(0.5)">{ICON_BAG}</g>'
+SIGN_SHOP = f'<g transform="translate(80,36) scale(0.5)">{ICON_BAG}</g>'
 SIGN_PARTY = f'<g transform="translate(80,38) scale(0.5)">{ICON_PARTY}</g>'
 SIGN_SALON = (f'<path d="M98,56 L122,78 M122,56 L98,78" {ln(4)}/>'
               f'<circle cx="98" cy="80" r="6" fill="#ff8fb1" {ln(2.5)}/><circle cx="122" cy="80" r="6" fill="#ff8fb1" {ln(2.5)}/>')

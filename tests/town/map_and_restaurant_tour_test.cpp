@@ -1,5 +1,5 @@
 // The town's map and level 2, played by finger: the map's place buttons take
-// the player in at the right spot of each level, the camera's limits keep
+// the player in at the right spot of each level and the map button back, the camera's limits keep
 // every screen shape on the level's street; in the restaurant the party
 // button throws the birthday party for good, the chemist's padlock opens the
 // medicine cabinet, the nursery's button brings a newborn character and the
@@ -46,8 +46,11 @@ TEST_F(TownMap, EachPlaceButtonOpensItsLevelWithTheCameraAtItsDoor) {
         EXPECT_EQ(game.activeSceneIndex(), c.level);
         EXPECT_NEAR(cameraX(), c.cameraX, 0.01f);
     }
+    // The map button in the corner takes the player back.
+    tapScreen("Main Camera/MapButton");
+    run(0.3);
+    ASSERT_EQ(game.activeSceneIndex(), 0);
     // Every place of the town has its button, each naming its own level.
-    ASSERT_TRUE(game.loadSceneNow(0));
     std::set<int> levels;
     for (const char* b : {"Map/SupermarketButton", "Map/RestaurantButton", "Map/SalonButton", "Map/PartyRoomButton",
                           "Map/WinterPartyButton"})

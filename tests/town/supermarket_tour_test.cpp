@@ -143,6 +143,30 @@ TEST_F(Supermarket, TheWashingButtonOpensTheDoorThenLaysOutThreeCleanOutfitsWhen
     EXPECT_TRUE(find<engine::UIButton>("Laundrette/WashingButton/Face1")->interactable);
 }
 
+TEST_F(Supermarket, AWashEndsWithTheDoorShutWhateverTheDoorWasDoingMeanwhile) {
+    ENV_Door* door = find<ENV_Door>("Laundrette/WashingMachine/Door");
+    ASSERT_NE(door, nullptr);
+    goTo(find("Laundrette/WashingMachine").position().x);
+    const engine::Vec2 panel = at("Laundrette/WashingMachine/Door") + engine::Vec2(0.0f, 0.85f);
+    // Opened by hand first: the button leaves it open.
+    tap(panel);
+    ASSERT_TRUE(door->doorOpen);
+    tapScreen("Laundrette/WashingButton/Face1");
+    EXPECT_TRUE(door->doorOpen);
+    // Shut and opened again by hand while the wash runs: the wash still ends shut.
+    tap(panel);
+    tap(panel);
+    run(20.5);
+    EXPECT_FALSE(door->doorOpen);
+    // Shut by hand during the next wash: the end of the wash does not open it.
+    run(0.5);
+    tapScreen("Laundrette/WashingButton/Face1");
+    ASSERT_TRUE(door->doorOpen);
+    tap(panel);
+    run(20.5);
+    EXPECT_FALSE(door->doorOpen);
+}
+
 TEST_F(Supermarket, APropDroppedIntoTheWashingMachineStaysInItsDrumAcrossAVisitToTheMap) {
     engine::GameObject& machine = find("Laundrette/WashingMachine/Drum");
     goTo(machine.position().x);
