@@ -3,7 +3,8 @@
 // run (food on the table, decorations up, the radio put away, the festive
 // bells), and a later visit finds the room decorated with no second helping;
 // the nursery's button brings a newborn character with a drawer home of its
-// own, who lands beside the crib; the sun is out.
+// own, who lands beside the crib and, left on the stairs, is parked in the
+// drawer at the next visit; the sun is out.
 #include "characters/doll_controller.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game.h"
@@ -91,6 +92,22 @@ TEST_F(PartyRoomTour, TheNurseryButtonBringsANewbornWithADrawerHomeWhoLandsByThe
     EXPECT_FALSE(shown("Nursery/BabyButton/Face")) << "the button rests";
     run(10.5);
     EXPECT_TRUE(shown("Nursery/BabyButton/Face"));
+}
+
+TEST_F(PartyRoomTour, ANewbornLeftOnTheStairsIsParkedInTheDrawerAtTheNextVisit) {
+    press("Nursery/BabyButton/Face");
+    run(1.5);
+    engine::GameObject* baby = dolls().back().get();
+    Doll_Controller* d = baby->getComponent<Doll_Controller>();
+    const engine::GameObject& step = find("Furniture/StairsUp/Step5");
+    lookAt(at(&step));
+    drag(at(baby), at(&step) + engine::Vec2(0.0f, 0.3f));
+    run(1.0);
+    EXPECT_TRUE(d->isOnStaircase) << "it stands on the stairs at " << baby->position().x << ", " << baby->position().y;
+    EXPECT_FALSE(d->overCharacterDrawer);
+    go(0);
+    go(4);
+    EXPECT_TRUE(d->overCharacterDrawer) << "a rider of the stairs arriving here is parked";
 }
 
 TEST_F(PartyRoomTour, TheSunIsOutOnThisLevel) { EXPECT_TRUE(shown("SunSky/Sun")); }
