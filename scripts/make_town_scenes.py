@@ -410,10 +410,10 @@ def level1():
     add = f["children"].append
     G, F1, T = GROUND, FIRST, TOP
 
-    # --- the street on the left: the trolley bay, a bench, a bin
-    add(lib("fixtures/bin", "StreetBin", -24.2, G))
-    add(furniture("StreetPlant", "art/furniture/plant.svg", -19.2, G))
-    add(sofa("StreetBench", "art/furniture/sofa_mint.svg", -22, G))
+    # --- the street on the left: the trolley bay (a trolley from the map), a tree, a bin
+    add(sprite("StreetTree", "art/furniture/tree.svg", -23.2, G, layer="Background", order=6))
+    add(lib("fixtures/bin", "StreetBin", -24.6, G))
+    add(furniture("StreetPlant", "art/furniture/plant.svg", -19.0, G))
 
     # --- supermarket, ground floor: the bag table, fruit, shelf cabinet 1, the checkout, bakery,
     # the fridge (cabinet 2) and drinks
@@ -596,7 +596,7 @@ def level1():
     add(furniture("LaundrettePlant", "art/furniture/plant.svg", 67.2, G))
     add(lib("fixtures/bin", "LaundretteBin", 68.8, G))
     # the street on the right, where car passengers arrive
-    add(sprite("StreetTree", "art/furniture/tree.svg", 71.2, G, layer="Background", order=6))
+    add(sprite("StreetTreeRight", "art/furniture/tree.svg", 71.2, G, layer="Background", order=6))
     add(sprite("StreetLamp", "art/furniture/street_lamp.svg", 74.6, G, layer="Background", order=6))
     washer = {"template": LIB + "containers/washing_machine", "name": "WashingMachine", "position": [wm_x, G],
               "overrides": {"Drum": {"components": [{"type": "MACHINE_Container", "slotOffset": [r(wm_x - 58.8), r(G + 13.81)]}]}}}
@@ -722,7 +722,7 @@ def level2():
         "children": [
             {"name": "Decorations", "active": False, "children": [
                 sprite("Bunting", "art/furniture/bunting_8.svg", -6.8, FIRST - 0.05, order=6),
-                sprite("BalloonsLeft", "art/furniture/balloons.svg", -12.8, G + 2.0, order=6),
+                sprite("BalloonsLeft", "art/furniture/balloons.svg", -11.4, G + 2.2, order=6),
                 sprite("BalloonsRight", "art/furniture/balloons.svg", -0.9, G + 2.4, order=6)]},
             sparkles("Sparkles", -6.8, G + 1.8, "#ffc6d9ff"),
             badge("PartyButton", "art/ui/badge_party.svg", -6.8, G + 2.5, "..", "GenerateParty")]}
