@@ -699,6 +699,7 @@ def level2():
     stock(L, LIB + "props/glass", "dining_glass_2", -3.3, G + 0.9, 13)
     row(L, [LIB + "props/mug", LIB + "props/teapot", LIB + "props/glass_of_milk"], "bar", 0.6, 0.9, G + 1.0, 13)
     stock(L, LIB + "props/frying_pan", "kitchen_pan", 5.5, G + 1.28, 13)
+    stock(L, LIB + "props/pizza_slice", "bar_pizza", 3.0, G + 1.0, 13)
     row(L, [LIB + "props/saucepan", LIB + "props/bowl"], "kitchen_shelf", 7.6, 0.8, G + 2.2, 0)
 
     party_food = [
@@ -800,6 +801,8 @@ def level2():
     stock(L, LIB + "props/loaf", "house_loaf", 32.2, G + 1.0, 13)
     stock(L, LIB + "props/apple", "house_apple", 35.3, G + 0.9, 13)
     stock(L, LIB + "props/baby_bottle", "house_baby_bottle", 36.2, G + 0.9, 13)
+    stock(L, LIB + "props/milk_carton", "house_milk", 30.0, G + 1.0, 13)
+    stock(L, LIB + "props/cushion", "house_cushion", 40.6, G, 12)
     cot_x = 35.0
     add(sprite("Cot", "art/furniture/cot.svg", cot_x, F1, order=1))
     add(lib("fixtures/lamp", "NurseryLamp", 38.6, F1))
@@ -833,6 +836,9 @@ def level2():
     add(furniture("GardenPlant2", "art/furniture/plant.svg", 45.5, G))
     add(lib("fixtures/bin", "GardenBin", 58.5, G))
     stock(L, LIB + "props/watering_can", "garden_watering_can", 55.5, G, STREET)
+    stock(L, LIB + "props/ball", "garden_ball", 50.0, G, STREET)
+    stock(L, LIB + "props/hat_sun", "garden_sun_hat", 46.7, G, STREET)
+    stock(L, LIB + "props/sunglasses", "garden_sunglasses", 51.6, G, STREET)
     stock(L, LIB + "props/flowers_in_pot", "garden_flowers", 57.5, G, STREET)
     food = [placed_template("restaurant/picnic_sandwich", LIB + "props/sandwich", 52.3, G + 0.9, 13, L,
                             "A sandwich on the garden's picnic table, brought by the food button (level 2)."),
