@@ -411,8 +411,8 @@ def level1():
     G, F1, T = GROUND, FIRST, TOP
 
     # --- the street on the left: the trolley bay (a trolley from the map), a tree, a bin
-    add(sprite("StreetTree", "art/furniture/tree.svg", -23.2, G, layer="Background", order=6))
-    add(lib("fixtures/bin", "StreetBin", -24.6, G))
+    add(sprite("StreetTree", "art/furniture/tree.svg", -22.6, G, layer="Background", order=6))
+    add(lib("fixtures/bin", "StreetBin", -23.6, G))
     add(furniture("StreetPlant", "art/furniture/plant.svg", -19.0, G))
 
     # --- supermarket, ground floor: the bag table, fruit, shelf cabinet 1, the checkout, bakery,
@@ -679,9 +679,9 @@ def level2():
     add = f["children"].append
     G, F1, T = GROUND, FIRST, TOP
 
-    add(lib("fixtures/bin", "StreetBin", -24.2, G))
-    add(furniture("StreetPlant", "art/furniture/plant.svg", -19.2, G))
-    add(sofa("StreetBench", "art/furniture/sofa_mint.svg", -22, G))
+    add(lib("fixtures/bin", "StreetBin", -23.7, G))
+    add(furniture("StreetPlant", "art/furniture/plant.svg", -19.0, G))
+    add(sofa("StreetBench", "art/furniture/sofa_mint.svg", -21.4, G))
 
     # --- restaurant, ground floor: the dining room with two party tables, the bar with the radio,
     # the kitchen on the right
