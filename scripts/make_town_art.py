@@ -584,12 +584,22 @@ def map_picture():
     return svg(1200, 800, b)
 
 
-def map_place(roof_colour, wall_colour, sign):
-    """A place on the map as a little building: a roof, a wall with a door, and a picture of its kind."""
+def map_place(roof_colour, wall_colour, sign, shop=False):
+    """A place on the map as a little building: a roof, a wall with a door and windows (a shop
+    gets a striped awning over a wide window), and a picture of its kind on the gable."""
     b = [f'<path d="M14,92 L110,20 L206,92 Z" fill="{roof_colour}" {ln(5)}/>',
          rrect(30, 86, 160, 120, 10, wall_colour, 5),
-         rrect(92, 140, 36, 66, 6, "#c98d62", 3.5),
-         f'<circle cx="110" cy="66" r="26" fill="#ffffff" {ln(4)}/>', sign]
+         rrect(92, 140, 36, 66, 6, "#c98d62", 3.5)]
+    if shop:
+        b.append(rrect(40, 128, 44, 40, 5, "#cfeaff", 3))
+        b.append(rrect(136, 128, 44, 40, 5, "#cfeaff", 3))
+        for i, x in enumerate(range(34, 186, 19)):
+            b.append(f'<path d="M{x},104 L{x + 19},104 L{x + 19},118 Q{x + 9.5},128 {x},118 Z" '
+                     f'fill="{roof_colour if i % 2 else "#ffffff"}" {ln(2.5)}/>')
+    else:
+        for x in (48, 146):
+            b.append(rrect(x, 120, 28, 28, 4, "#cfeaff", 3))
+    b += [f'<circle cx="110" cy="66" r="26" fill="#ffffff" {ln(4)}/>', sign]
     return svg(220, 212, b)
 
 
@@ -723,8 +733,8 @@ def main():
     put(u, "badge_party.svg", badge("#ffd84a", ICON_PARTY))
     put(u, "badge_baby.svg", badge("#c9e7ff", ICON_BABY))
     put(u, "map_picture.svg", map_picture())
-    put(u, "map_supermarket.svg", map_place("#8fd3b0", "#e3f5ea", SIGN_SHOP))
-    put(u, "map_restaurant.svg", map_place("#ef9bb8", "#fdebdc", SIGN_PARTY))
+    put(u, "map_supermarket.svg", map_place("#8fd3b0", "#e3f5ea", SIGN_SHOP, shop=True))
+    put(u, "map_restaurant.svg", map_place("#ef9bb8", "#fdebdc", SIGN_PARTY, shop=True))
     put(u, "map_salon.svg", map_place("#b9a2e3", "#efe6fa", SIGN_SALON))
     put(u, "map_party_room.svg", map_place("#f6a98b", "#fdf6d8", SIGN_TREE))
     put(u, "map_winter_party.svg", map_place("#8cc0ea", "#e2f0fc", SIGN_SNOW))
