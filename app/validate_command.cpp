@@ -1,5 +1,6 @@
 #include "app/cli_args.h"
 #include "app/commands.h"
+#include "authoring/layout_checks.h"
 #include "engine/core/game.h"
 #include "engine/core/log.h"
 
@@ -11,7 +12,14 @@ namespace {
 const char* kHelp = R"(usage: dollhouse validate PACK
 
 Loads the pack's settings, every template and every scene, and lists every
-problem found, each with its file, object path, component and field.
+problem found, each with its file, object path, component and field. A pack
+that loads cleanly is then checked for layout mistakes a player would meet:
+feet that leave their floor in the landing bounce, floors that catch props
+dropped into the character drawer, staircase numbers 51 to 56 on stairs that
+lead nowhere, camera limits that disagree with the pan limits or show past the
+pan surface, entry views that hide the way the player came in, screen buttons
+over things to tap on 4:3, 16:10, 16:9 and 19.5:9 screens, and generator spots
+where an opened output comes to rest on the next output's spot.
 Exits with 0 when the pack is clean and 1 otherwise.
 )";
 }
@@ -28,7 +36,8 @@ int validateCommand(int argc, char** argv) {
     int scenes = 0;
     if (pack) {
         scenes = pack->sceneCount();
-        for (int i = 0; i < scenes; ++i) pack->buildScene(i, errors);
+        auto built = authoring::buildScenes(*pack, errors);
+        if (errors.empty()) authoring::checkLayout(*pack, built, errors);
     }
     for (auto& e : errors) std::printf("%s\n", e.text().c_str());
     if (!errors.empty()) {
