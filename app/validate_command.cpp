@@ -14,9 +14,8 @@ const char* kHelp = R"(usage: dollhouse validate PACK
 Loads the pack's settings, every template and every scene, and lists every
 problem found, each with its file, object path, component and field. A pack
 that loads cleanly is then checked for layout mistakes a player would meet:
-feet that leave their floor in the landing bounce, floors that catch props
-dropped into the character drawer, staircase numbers 51 to 56 on stairs that
-lead nowhere, camera limits that disagree with the pan limits or show past the
+feet that leave their floor in the landing bounce or stand outside it,
+staircase numbers 51 to 56 on stairs that lead to no other level, camera limits that disagree with the pan limits or show past the
 pan surface, entry views that hide the way the player came in, screen buttons
 over things to tap on 4:3, 16:10, 16:9 and 19.5:9 screens, and generator spots
 where an opened output comes to rest on the next output's spot.

@@ -10,10 +10,6 @@
 //
 // A character stands 0.9 above the floor's line; its feet must be inside the
 // floor's trigger there, or its next drop from the same spot falls through.
-//
-// A prop dropped into the open character drawer glides to y -7 and waits there
-// for its character; a floor whose trigger reaches down to that height catches
-// its foot, and the prop lands on that floor instead of staying in the drawer.
 #include "authoring/layout_model.h"
 #include "characters/doll_controller.h"
 #include "props/prop_controller.h"
@@ -28,7 +24,6 @@ namespace authoring {
 namespace {
 constexpr float kBounce = 0.1f;       // how far a landing prop rises
 constexpr float kCharacterRest = 0.9f; // a standing character's pivot above the floor line
-constexpr float kDrawerGlideY = -7.0f; // where a prop dropped into the open drawer waits
 constexpr float kSlack = 0.001f;       // rounding of positions written with two or three decimals
 
 /// A floor's trigger measured from its line: `top` and `bottom` are offsets from the line.
@@ -139,36 +134,6 @@ void checkFloorLandings(const LayoutContext& layout, engine::ContentErrors& prob
         }
     }
     flush(layout, problems, findings, "BoxCollider2D", "characters");
-}
-
-void checkDrawerGlide(const LayoutContext& layout, engine::ContentErrors& problems) {
-    struct PropFoot {
-        std::string name;
-        float low, high;
-    };
-    std::vector<PropFoot> feet;
-    float highest = -INFINITY; // the highest any foot reaches at the glide's end
-    for (const Placed& p : layout.props()) {
-        if (auto foot = propFoot(*p.object)) {
-            feet.push_back({p.object->name(), kDrawerGlideY + foot->low, kDrawerGlideY + foot->high});
-            highest = std::max(highest, feet.back().high);
-        }
-    }
-    for (const BuiltScene& s : layout.scenes)
-        for (const Floor& f : layout.floors(s)) {
-            if (!f.takesProps()) continue;
-            for (const PropFoot& foot : feet) {
-                if (foot.high < f.box.minY || foot.low > f.box.maxY) continue;
-                layout.report(problems, s.file, f.object, "BoxCollider2D", "size",
-                              "the floor's trigger reaches down to y " + num(f.box.minY) +
-                                  ": a prop dropped into the open character drawer glides to y " +
-                                  num(kDrawerGlideY) + " and its foot (prop '" + foot.name + "', from " +
-                                  num(foot.low) + " to " + num(foot.high) +
-                                  ") lands it on this floor instead of the drawer; keep the trigger above y " +
-                                  num(foot.high));
-                break;
-            }
-        }
 }
 
 } // namespace authoring

@@ -263,7 +263,6 @@ std::vector<BuiltScene> buildScenes(const engine::Pack& pack, engine::ContentErr
 void checkLayout(const engine::Pack& pack, const std::vector<BuiltScene>& scenes, engine::ContentErrors& problems) {
     LayoutContext layout(pack, scenes);
     checkFloorLandings(layout, problems);
-    checkDrawerGlide(layout, problems);
     checkStaircases(layout, problems);
     if (layout.camera) {
         checkCameraLimits(layout, problems);

@@ -123,7 +123,6 @@ public:
 
 // One function per kind of mistake; each file says what it looks for.
 void checkFloorLandings(const LayoutContext& layout, engine::ContentErrors& problems);
-void checkDrawerGlide(const LayoutContext& layout, engine::ContentErrors& problems);
 void checkStaircases(const LayoutContext& layout, engine::ContentErrors& problems);
 void checkCameraLimits(const LayoutContext& layout, engine::ContentErrors& problems);
 void checkEntryViews(const LayoutContext& layout, engine::ContentErrors& problems);

@@ -10,6 +10,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "input/camera_controller.h"
 #include "input/character_drawer.h"
 #include "props/farm_animal_face.h"
 #include "props/location_props.h"
@@ -300,6 +301,9 @@ void Prop_Controller::SetFloorLayer(FloorCollidesWith CollisionMask) {
     if (CollisionMask != FloorCollidesWith::Both && CollisionMask != FloorCollidesWith::Prop) return;
     // Props in paws, containers, machines and on plates never land.
     if (!parentIsProps()) return;
+    // A prop waiting in the open character drawer stays there for its character: a ground
+    // floor's trigger reaches below the ground line, past the drawer's top row at y -7.
+    if (overCD && Camera_Controller::instance && Camera_Controller::instance->drawerIsOpen) return;
     // Over a character or a closed cupboard the prop keeps falling to a floor below.
     if (!collidingWithFloor || keptOffByCharacter() || cupboardCount != 0) return;
 

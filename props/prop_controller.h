@@ -31,7 +31,10 @@
 //
 // Choices beyond the game's rules: picking a prop up stops its landing bounce
 // (the bounce would pull it back from the finger); a held prop pushes the
-// camera once per physics step however many of its colliders touch the edge.
+// camera once per physics step however many of its colliders touch the edge;
+// a prop over the open character drawer does not land on a floor (its drop
+// glides it to the drawer's top row at y -7, inside the trigger of a ground
+// floor that reaches under the ground line, which would take it back out).
 //
 // Hand-offs (prop_handoffs.cpp): while held, the prop's trigger records the
 // tagged areas it is over (paws, bins, toilets, heads, faces, containers,

@@ -92,10 +92,6 @@ const Mistake kMistakes[] = {
      "0.05 below the top of floor 'GroundFloor'"},
     {"character feet below their floor", "templates/characters/cat.json", R"("position": [0, -0.9])",
      R"("position": [0, -1.6])", "object 'cat/Feet': component BoxCollider2D: field size: character 'cat'"},
-    {"ground floor catches drawer drops", "scenes/house.json", R"("size": [30, 0.5], "offset": [0, -0.25])",
-     R"("size": [30, 1.6], "offset": [0, -0.8])",
-     "scenes/house.json: object 'GroundFloor': component BoxCollider2D: field size: the floor's trigger reaches down "
-     "to y -8: a prop dropped into the open character drawer glides to y -7"},
     {"staircase number on stairs inside the level", "scenes/house.json", R"("floorColliderLevel": 7)",
      R"("floorColliderLevel": 55)",
      "scenes/house.json: object 'Stairs/Step1': component ENV_FloorCollider: field floorColliderLevel: the stairs "
