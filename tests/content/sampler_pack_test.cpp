@@ -278,7 +278,10 @@ TEST_F(SamplerGame, TheHouseHasEveryKindOfFloor) {
         propFloorLayer |= f->gameObject().layer() == 9;
         EXPECT_TRUE(f->gameObject().getComponent<engine::BoxCollider2D>()) << f->gameObject().path();
     }
-    for (int n : {0, -1, 51, 52, 53, 54, 55, 56}) EXPECT_TRUE(numbers.count(n)) << n;
+    for (int n : {0, -1}) EXPECT_TRUE(numbers.count(n)) << n;
+    // The sampler's stairs stay inside their houses, so they take ordinary floor numbers: the
+    // staircase numbers 51 to 56 belong to stairs that lead to another level.
+    for (int n : {51, 52, 53, 54, 55, 56}) EXPECT_FALSE(numbers.count(n)) << n;
     EXPECT_TRUE(std::any_of(numbers.begin(), numbers.end(), [](int n) { return n >= 1 && n <= 7; }));
     EXPECT_TRUE(std::any_of(numbers.begin(), numbers.end(), [](int n) { return n > 7 && n <= 36; }));
     EXPECT_TRUE(dollsOnly);
@@ -346,7 +349,7 @@ struct Drop {
 
 TEST_F(SamplerGame, DropsLandOnTheSurfacesMeantForThem) {
     const Drop drops[] = {
-        {"PERSIST_DOLLS/Pip", {-2.0f, -2.2f}, "Staircase02", NAN},
+        {"PERSIST_DOLLS/Pip", {-2.0f, -2.2f}, "Floor07", NAN},                  // onto the stairs
         {"PERSIST_DOLLS/Pip", {9.2f, 0.3f}, "HiddenDoll", NAN},                 // into the bed, asleep
         {"PERSIST_DOLLS/Pip", {-10.2f, -2.5f}, "Floor12", -6.4f + 0.9f},        // past a shelf and the counter
         {"PERSIST_PROPS/apple", {9.4f, 0.3f}, "Floor05", NAN},                  // through the bed
@@ -383,8 +386,8 @@ TEST_F(SamplerGame, DropsLandOnTheSurfacesMeantForThem) {
         if (prop && !std::isnan(expected)) expected += prop->floorOffset;
         if (prop && std::isnan(expected)) expected = prop->floorVector.y + prop->floorOffset;
         if (!std::isnan(expected)) { EXPECT_NEAR(o->position().y, expected, 1e-3); }
-        if (doll && std::string(d.layer).rfind("Staircase", 0) == 0) {
-            EXPECT_TRUE(doll->isOnStaircase);
+        if (doll && std::isnan(d.landedY)) {
+            EXPECT_FALSE(doll->isOnStaircase) << "stairs inside the house carry no one to the next level";
             EXPECT_NEAR(o->position().y, doll->floorVector.y + 0.9f, 1e-3);
         }
     }

@@ -167,8 +167,12 @@ TEST_F(HalloweenTest, TheBagTakenClosesTheDoorAndASecondPickUpBurstsItIntoFourFa
     for (int k = 0; k < 4; ++k) {
         ASSERT_NE(gifts[k], nullptr) << k;
         EXPECT_NEAR(gifts[k]->position().x, lies.x + offsets[k], 0.02) << k;
-        EXPECT_GT(gifts[k]->position().y, kFloor + 0.13f) << k << ": it starts above the floor";
-        EXPECT_EQ(gifts[k]->getComponent<engine::Rigidbody2D>()->bodyType, engine::BodyType::Dynamic) << k;
+        // The bag lies on the floor, so each treat starts less than a landing bounce above its
+        // resting height: its foot is in the floor at once and it lands where it is, or it falls.
+        EXPECT_GE(gifts[k]->position().y, kFloor + 0.13f - 1e-3f) << k << ": it starts on or above the floor";
+        const auto* prop = gifts[k]->getComponent<Prop_Controller>();
+        EXPECT_TRUE(gifts[k]->getComponent<engine::Rigidbody2D>()->bodyType == engine::BodyType::Dynamic ||
+                    (prop && prop->collidingWithFloor)) << k;
         EXPECT_TRUE(listed(gifts[k]));
     }
     EXPECT_FALSE(candy->mySpriteRenderer->enabled());

@@ -7,6 +7,7 @@
 #include "engine/core/game.h"
 #include "engine/core/log.h"
 #include "engine/display/camera.h"
+#include "engine/display/display.h"
 #include "engine/physics/collider.h"
 #include "locations/generator_buttons.h"
 #include "locations/tower_restaurant.h"
@@ -38,6 +39,11 @@ class HotelTowerTest : public testing_support::SamplerGame {
         EXPECT_TRUE(screen.x > 0 && screen.y > 0 && screen.x < size.x && screen.y < size.y) << world.x << ", " << world.y;
     }
     void press(const char* face) {
+        // The street opens at its right end, where the way from the haunted house comes out:
+        // pan to a button that is out of view first.
+        const Vec2 screen = engine::Camera::main()->worldToScreen(at(face));
+        if (screen.x < 50.0f || screen.x > static_cast<float>(engine::Display::width()) - 50.0f)
+            lookAt({at(face).x, 0.0f});
         expectInView(at(face));
         tap(at(face));
     }
