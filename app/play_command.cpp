@@ -1,11 +1,15 @@
 #include "app/cli_args.h"
 #include "app/commands.h"
 #include "app/session.h"
+#include "authoring/floor_labels.h"
+#include "authoring/pack_watch.h"
 #include "engine/core/log.h"
 #include "engine/input/touch_script.h"
 #include "engine/platform/window.h"
+#include "engine/render/render_service.h"
 
 #include <cstdio>
+#include <memory>
 
 namespace app {
 
@@ -14,7 +18,7 @@ const char* kHelp = R"(usage: dollhouse play [PACK] [options]
 
 Opens the game in a window. The mouse and touch screens both work, with as
 many fingers as the screen reports. Escape or closing the window quits; F1
-shows the debug overlay (colliders, contacts, fingers, draw layers).
+shows the debug overlay (colliders, contacts, fingers, draw layers, floor numbers).
 
   --scene N         load scene 0, then scene N
   --size WxH        the window's size (default 1280x720)
@@ -27,10 +31,15 @@ shows the debug overlay (colliders, contacts, fingers, draw layers).
   --seed N          seed of the game's random source
   --log FILE        also append the log to FILE
   --usage-log FILE  record usage events as JSON lines in FILE
+  --watch           reload the level shown when a file of the pack (or of a library
+                    pack it uses) changes, keeping the camera where it was; problems
+                    `dollhouse validate` would list are shown on the screen instead
+  --overlay         start with the debug overlay on (F1 toggles it), with the floor
+                    numbers written on the floors
 )";
-const std::set<std::string> kFlags = {"help", "fullscreen"};
-const std::set<std::string> kKnown = {"help",   "fullscreen", "scene", "size",     "record",
-                                      "script", "seed",       "log",   "usage-log"};
+const std::set<std::string> kFlags = {"help", "fullscreen", "watch", "overlay"};
+const std::set<std::string> kKnown = {"help",   "fullscreen", "scene", "size",      "record", "script",
+                                      "seed",   "log",        "usage-log", "watch", "overlay"};
 } // namespace
 
 int playCommand(int argc, char** argv) {
@@ -79,6 +88,15 @@ int playCommand(int argc, char** argv) {
 
     engine::Game game(options);
     if (!startSession(game, session, 1.0 / 60.0)) return 1;
+    if (cmd.args.has("overlay")) {
+        authoring::showFloorNumbersOnOverlay();
+        if (auto* render = game.service<engine::RenderService>()) render->setOverlayVisible(true);
+    }
+    std::unique_ptr<authoring::PackWatch> watch;
+    if (cmd.args.has("watch")) {
+        watch = std::make_unique<authoring::PackWatch>(game, session.pack);
+        window.beforeFrame = [&] { watch->poll(); };
+    }
     if (!engine::runWindow(game, window, why)) {
         std::fprintf(stderr, "play: %s\n", why.c_str());
         return 1;

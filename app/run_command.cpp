@@ -1,6 +1,8 @@
 #include "app/cli_args.h"
 #include "app/commands.h"
 #include "app/session.h"
+#include "authoring/floor_labels.h"
+#include "authoring/pack_watch.h"
 #include "engine/core/dump.h"
 #include "engine/core/log.h"
 #include "engine/display/display.h"
@@ -11,6 +13,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <memory>
 
 namespace app {
 
@@ -29,15 +32,17 @@ exactly, and prints a summary (frames, objects, log lines).
                       until --seconds if that is longer
   --screenshot FILE   write a PNG of the game at the end (or at --at SECONDS)
   --at SECONDS        when to take the screenshot (not with --script: scripts have screenshot lines)
-  --overlay           draw the debug overlay (colliders, contacts, fingers) into screenshots
+  --overlay           draw the debug overlay (colliders, contacts, fingers, floor numbers) into screenshots
+  --watch             after the script, until --seconds: reload the level shown when a file of the
+                      pack changes, keeping the camera; problems are logged and shown on the screen
   --dump FILE.json    write every object and every component field at the end
   --log FILE          also append the log to FILE
   --usage-log FILE    record usage events as JSON lines in FILE
 )";
 
-const std::set<std::string> kFlags = {"help", "headless", "overlay"};
+const std::set<std::string> kFlags = {"help", "headless", "overlay", "watch"};
 const std::set<std::string> kKnown = {"help", "headless", "seconds", "seed", "scene", "frame-time", "size", "dump",
-                                      "log", "usage-log", "script", "screenshot", "at", "overlay"};
+                                      "log", "usage-log", "script", "screenshot", "at", "overlay", "watch"};
 
 bool screenshot(engine::Game& game, const std::string& path) {
     if (engine::renderToPng(game, engine::Display::width(), engine::Display::height(), path)) return true;
@@ -77,8 +82,12 @@ int runCommand(int argc, char** argv) {
 
     engine::Game game(options);
     if (!startSession(game, session, dt)) return 1;
-    if (cmd.args.has("overlay"))
+    if (cmd.args.has("overlay")) {
+        authoring::showFloorNumbersOnOverlay();
         if (auto* render = game.service<engine::RenderService>()) render->setOverlayVisible(true);
+    }
+    std::unique_ptr<authoring::PackWatch> watch;
+    if (cmd.args.has("watch")) watch = std::make_unique<authoring::PackWatch>(game, session.pack);
     const double start = game.time().unscaledTime;
     if (script) {
         engine::ScriptRunOptions run;
@@ -91,6 +100,13 @@ int runCommand(int argc, char** argv) {
     if (at) {
         game.runFor(std::max(0.0, *at - (game.time().unscaledTime - start)), dt);
         if (!screenshot(game, *cmd.args.value("screenshot"))) return 1;
+    }
+    if (watch) {
+        // Frame by frame, so that the watcher looks at the files between them.
+        while (game.time().unscaledTime - start < total) {
+            game.frame(dt);
+            watch->poll();
+        }
     }
     game.runFor(std::max(0.0, total - (game.time().unscaledTime - start)), dt);
     if (!at && cmd.args.has("screenshot") && !screenshot(game, *cmd.args.value("screenshot"))) return 1;

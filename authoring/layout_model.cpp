@@ -161,6 +161,10 @@ template <class T> std::vector<Placed> placedWith(const LayoutContext& layout) {
     };
     for (const engine::Template* t : layout.pack.templates())
         if (t->rootPtr()) collect(t->root(), t->file());
+    // Templates of the library packs this pack builds on land on its floors too.
+    for (const engine::Pack* library : layout.pack.libraries())
+        for (const engine::Template* t : library->templates())
+            if (t->rootPtr()) collect(t->root(), library->prefix() + t->file());
     for (const BuiltScene& s : layout.scenes)
         for (const auto& root : s.roots) collect(*root, s.file);
     return out;

@@ -126,6 +126,7 @@ bool runWindow(Game& game, const WindowOptions& options, std::string& error) {
                                     " frames; the game carries on live");
             continue;
         }
+        if (options.beforeFrame) options.beforeFrame();
         game.frame(dt);
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The game window: an SDL window and renderer, mouse and multi-touch into the
 // touch list, the frame loop at the display's pace. Only the executable uses it.
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -18,6 +19,9 @@ struct WindowOptions {
     /// clock (its `size` lines are passed over: size the window with `width`/`height`); then
     /// the game carries on live. Real fingers work throughout.
     const TouchScript* replay = nullptr;
+    /// When set, called before every live frame (the pack watcher of `play --watch` looks at
+    /// the pack's files there).
+    std::function<void()> beforeFrame;
 };
 
 /// Whether a window can be opened here; when not, `why` says so in plain words.

@@ -24,6 +24,11 @@ OverlayContactSource& contactSource() {
     return s;
 }
 
+OverlayLabelSource& labelSource() {
+    static OverlayLabelSource s;
+    return s;
+}
+
 // Triggers cyan, colliders of a body orange, lone static colliders grey; touching ones filled.
 const Color kTrigger = Color::rgba(0.2f, 0.9f, 1.0f, 0.9f);
 const Color kBody = Color::rgba(1.0f, 0.55f, 0.1f, 0.9f);
@@ -61,6 +66,7 @@ bool quadCovers(const TexturedQuad& q, glm::vec2 p) {
 } // namespace
 
 void setOverlayContactSource(OverlayContactSource source) { contactSource() = std::move(source); }
+void setOverlayLabelSource(OverlayLabelSource source) { labelSource() = std::move(source); }
 
 std::vector<glm::vec2> colliderOutline(const Collider& collider) {
     ColliderShape shape = collider.localShape();
@@ -138,6 +144,14 @@ void drawDebugOverlay(const Game& game, const OrthoView& view, const SceneDrawer
         if (std::find(touching.begin(), touching.end(), c) != touching.end())
             list.fillPolygon(outline, Color::rgba(col.r, col.g, col.b, 0.3f));
         list.strokePolygon(outline, col, 2.0f);
+        if (labelSource() && !outline.empty()) {
+            const std::string label = labelSource()(*c);
+            if (!label.empty()) {
+                glm::vec2 corner = outline.front();
+                for (glm::vec2 p : outline) corner = {std::min(corner.x, p.x), std::min(corner.y, p.y)};
+                drawDebugText(list, corner + glm::vec2(2.0f, 2.0f), label, 1.0f, col);
+            }
+        }
     }
     for (auto& [a, b] : contacts) {
         glm::vec2 pa = toScreen.apply(glm::vec2(a->gameObject().position()));

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,11 @@ using OverlayContactSource =
     std::function<void(const Game& game, std::vector<std::pair<const Collider*, const Collider*>>& out)>;
 /// Installed once by the physics area; without it the overlay shows colliders but no contacts.
 void setOverlayContactSource(OverlayContactSource source);
+
+/// A short text the overlay writes at a collider's top-left corner (empty: none). The game
+/// installs one to name what the engine cannot know, such as a floor's number.
+using OverlayLabelSource = std::function<std::string(const Collider& collider)>;
+void setOverlayLabelSource(OverlayLabelSource source);
 
 /// A collider's outline in world units, as the overlay draws it (a circle as many points).
 std::vector<glm::vec2> colliderOutline(const Collider& collider);
