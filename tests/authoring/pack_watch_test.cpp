@@ -26,9 +26,13 @@ protected:
     void SetUp() override {
         engine::Log::setEcho(false);
         engine::Display::setResolution(engine::Display::defaultResolution);
-        dir = fs::temp_directory_path() / ("dh_watch_" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::copy(fs::path(DH_SOURCE_DIR) / "content" / "sampler", dir, fs::copy_options::recursive);
+        // The sampler and the library it builds on, side by side as under content/.
+        top = fs::temp_directory_path() / ("dh_watch_" + std::to_string(::getpid()));
+        fs::remove_all(top);
+        fs::create_directories(top);
+        dir = top / "sampler";
+        for (const char* pack : {"sampler", "common"})
+            fs::copy(fs::path(DH_SOURCE_DIR) / "content" / pack, top / pack, fs::copy_options::recursive);
         engine::ContentErrors errors;
         ASSERT_TRUE(game.loadPack(dir.string(), errors));
         ASSERT_TRUE(game.loadSceneNow(0));
@@ -37,7 +41,7 @@ protected:
         game.runFor(0.5, kFrame);
         house = read("scenes/house.json");
     }
-    void TearDown() override { fs::remove_all(dir); }
+    void TearDown() override { fs::remove_all(top); }
 
     std::string read(const char* file) const {
         std::ifstream in(dir / file);
@@ -56,7 +60,7 @@ protected:
 
     static constexpr double kFrame = 1.0 / 60.0;
     engine::Game game;
-    fs::path dir;
+    fs::path top, dir;
     std::string house;
 };
 
