@@ -110,8 +110,10 @@ def top(width, height, number, prop_floor=False):
 
 
 def staircase(name, x, y, rising_right, lower):
-    """Nine steps from one storey to the next: 54-56 from the ground floor, 51-53 from the first."""
-    numbers = (54, 55, 56) if lower else (51, 52, 53)
+    """Nine steps from one storey to the next, numbered 7 from the ground floor and 4 from the
+    first: ordinary floors, since the stairs stay inside the level (the staircase numbers 51 to 56
+    would carry a character left on them into the next level visited)."""
+    numbers = (7, 7, 7) if lower else (4, 4, 4)
     steps = []
     for i in range(9):
         sx = (-1.333 + i * 0.333) * (1 if rising_right else -1)
@@ -261,7 +263,7 @@ def own_prop(name, art, size, offset, level, tag=None, scale=None, base=None, co
                  {"type": "SortingGroup", "sortingLayerName": "Floor12"},
                  {"type": "SpriteRenderer", "sprite": art}],
              "children": [{"name": "Foot", "layer": "LayerPropFoot", "position": [0, -r(offset)],
-                           "components": [{"type": "Prop_Foot"}, {"type": "BoxCollider2D", "size": [0.3, 0.1], "isTrigger": True}]}]}
+                           "components": [{"type": "Prop_Foot"}, {"type": "BoxCollider2D", "size": [0.3, 0.3], "offset": [0, -0.1], "isTrigger": True}]}]}
         if scale:
             t["scale"] = scale
         if tag:

@@ -15,8 +15,9 @@ CEILING = 7.1
 STOREYS = (GROUND, FIRST, TOP)
 # Floor numbers: storeys 12, 5, 2 (characters and props); their tables and counters 13, 6, 3
 # (props only); beds 7 and 4 and the top-floor bed 1 ... characters only; sofas 14; gardens 8;
-# wall shelves 0 and cabinet shelves -1 (props only); stairs 54 to 56 from the ground floor,
-# 51 to 53 from the first floor.
+# wall shelves 0 and cabinet shelves -1 (props only); stairs 7 from the ground floor and 4 from
+# the first (ordinary floors: the stairs stay inside the level, and the staircase numbers 51 to 56
+# would carry a character left on them into the next level visited).
 FLOOR_OF = {GROUND: 12, FIRST: 5, TOP: 2}
 TABLE_OF = {GROUND: 13, FIRST: 6, TOP: 3}
 BED_OF = {GROUND: 7, FIRST: 7, TOP: 4}
@@ -61,13 +62,12 @@ def shelf_line(name, x, y, width, number=0):
 
 
 def staircase(name, x, y, art, rising_right=True, upper=False):
-    """Nine steps of 0.333 by 0.5 over 3 units; the lowest third numbered 54 (51 from the first
-    floor), the middle 55 (52), the top 56 (53)."""
-    base = 51 if upper else 54
+    """Nine steps of 0.333 by 0.5 over 3 units, numbered 7 (4 from the first floor)."""
+    number = 4 if upper else 7
     steps = []
     for i in range(9):
         sx = -1.333 + i * 0.333
-        steps.append(floor(f"Step{i + 1}", sx if rising_right else -sx, 0.52 + i * 0.5, 0.333, base + i // 3,
+        steps.append(floor(f"Step{i + 1}", sx if rising_right else -sx, 0.52 + i * 0.5, 0.333, number,
                            kind="Doll", depth=0.4))
     return {"name": name, "position": pos(x, y),
             "components": [{"type": "SpriteRenderer", "sprite": art, "sortingLayerName": "Furniture", "sortingOrder": 2,

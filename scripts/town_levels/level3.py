@@ -14,7 +14,7 @@ from . import props as P
 LEVEL = 3
 LEFT, RIGHT = -16, 24
 CAMERA_LEFT, CAMERA_RIGHT = -15, 23  # 4:3 limits: the view reaches the gardens' far ends
-ENTRY = (-2, 0, -100)
+ENTRY = (-11, 0, -100)  # the garden the signpost from the last level stands in
 STAIRS1_X, STAIRS2_X = 6.5, 21.0
 CONTROLLER = "/SalonCabinets"
 

@@ -14,7 +14,7 @@ from .fixtures import building_shell, storey_floors
 LEVEL = 4
 LEFT, RIGHT = -16, 24
 CAMERA_LEFT, CAMERA_RIGHT = -15, 23
-ENTRY = (-6, 0, -100)
+ENTRY = (-11, 0, -100)  # the garden the signpost from the last level stands in
 STAIRS1_X, STAIRS2_X = 6.5, -2.5
 WALLS = {
     "party_wall_red": ("#fbe3df", "#f4c7bf", "stripes"), "party_wall_green": ("#e3f5ea", "#c6e8d2", "dots"),

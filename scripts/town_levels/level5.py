@@ -19,7 +19,7 @@ from .fixtures import building_shell, storey_floors
 LEVEL = 5
 LEFT, RIGHT = -16, 24
 CAMERA_LEFT, CAMERA_RIGHT = -15, 23
-ENTRY = (-6, 0, -100)
+ENTRY = (-11, 0, -100)  # the garden the signpost from the last level stands in
 STAIRS1_X, STAIRS2_X = 17.5, 22.0
 WALLS = {
     "winter_wall_blue": ("#dfeaf8", "#ffffff", "snow"), "winter_wall_red": ("#f8dede", "#ffffff", "snow"),

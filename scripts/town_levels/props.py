@@ -139,8 +139,8 @@ def write_all():
         tpl = {"name": name, "layer": "LayerProp", "components": comps,
                "children": k["children"] + [{"name": "Foot", "layer": "LayerPropFoot", "position": [0, -round(half_h, 3)],
                                              "components": [{"type": "Prop_Foot"},
-                                                            {"type": "BoxCollider2D", "size": [round(min(0.3, w / 200.0), 3), 0.1],
-                                                             "isTrigger": True}]}]}
+                                                            {"type": "BoxCollider2D", "size": [round(min(0.3, w / 200.0), 3), 0.3],
+                                                             "offset": [0, -0.1], "isTrigger": True}]}]}
         if k["tag"]:
             tpl["tag"] = k["tag"]
             tpl = {"name": name, "tag": k["tag"], **{kk: vv for kk, vv in tpl.items() if kk not in ("name", "tag")}}

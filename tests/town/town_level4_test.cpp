@@ -3,8 +3,8 @@
 // run (food on the table, decorations up, the radio put away, the festive
 // bells), and a later visit finds the room decorated with no second helping;
 // the nursery's button brings a newborn character with a drawer home of its
-// own, who lands beside the crib and, left on the stairs, is parked in the
-// drawer at the next visit; the sun is out.
+// own, who lands beside the crib and, left on the stairs, is still there at
+// the next visit; the sun is out.
 #include "characters/doll_controller.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game.h"
@@ -94,7 +94,7 @@ TEST_F(PartyRoomTour, TheNurseryButtonBringsANewbornWithADrawerHomeWhoLandsByThe
     EXPECT_TRUE(shown("Nursery/BabyButton/Face"));
 }
 
-TEST_F(PartyRoomTour, ANewbornLeftOnTheStairsIsParkedInTheDrawerAtTheNextVisit) {
+TEST_F(PartyRoomTour, ANewbornLeftOnTheStairsIsStillThereAtTheNextVisit) {
     press("Nursery/BabyButton/Face");
     run(1.5);
     engine::GameObject* baby = dolls().back().get();
@@ -103,11 +103,14 @@ TEST_F(PartyRoomTour, ANewbornLeftOnTheStairsIsParkedInTheDrawerAtTheNextVisit) 
     lookAt(at(&step));
     drag(at(baby), at(&step) + engine::Vec2(0.0f, 0.3f));
     run(1.0);
-    EXPECT_TRUE(d->isOnStaircase) << "it stands on the stairs at " << baby->position().x << ", " << baby->position().y;
-    EXPECT_FALSE(d->overCharacterDrawer);
+    EXPECT_EQ(d->FloorLayer, 7) << "it stands on the stairs at " << baby->position().x << ", " << baby->position().y;
+    EXPECT_FALSE(d->isOnStaircase) << "the stairs stay inside the house";
+    const engine::Vec3 onStairs = baby->position();
     go(0);
     go(4);
-    EXPECT_TRUE(d->overCharacterDrawer) << "a rider of the stairs arriving here is parked";
+    EXPECT_FALSE(d->overCharacterDrawer) << "it was not carried off by the stairs";
+    EXPECT_NEAR(baby->position().x, onStairs.x, 1e-3f);
+    EXPECT_NEAR(baby->position().y, onStairs.y, 1e-3f);
 }
 
 TEST_F(PartyRoomTour, TheSunIsOutOnThisLevel) { EXPECT_TRUE(shown("SunSky/Sun")); }
