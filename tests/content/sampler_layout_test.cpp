@@ -52,7 +52,7 @@ TEST_F(SamplerLayout, ACharacterLeftOnTheHouseStairsStaysInTheHouse) {
     engine::GameObject& mum = find("PERSIST_DOLLS/Mum");
     auto* doll = mum.getComponent<Doll_Controller>();
     carry(mum, {-2.0f, -3.6f});
-    ASSERT_EQ(doll->FloorLayer, 7) << "she stands on the stairs up from the ground floor";
+    EXPECT_EQ(doll->FloorLayer, 7) << "she stands on the stairs up from the ground floor";
     EXPECT_FALSE(doll->isOnStaircase);
     const engine::Vec3 onStairs = mum.position();
 
@@ -95,9 +95,10 @@ TEST_F(SamplerLayout, AToyHeldAtTheEdgeTakesTheCameraNoFurtherThanAPan) {
     }
 }
 
-// On arrival at 16:9, a tap on a gift place, the Christmas tree or the restaurant's second
-// table reaches the scene, not the drawer button.
-TEST_F(SamplerLayout, TapsOnThingsInTheEntryViewDoNotOpenTheDrawer) {
+// At 16:9, a tap on a gift place, the Christmas tree or the restaurant's second table
+// reaches the scene, not the drawer button: in the view on arrival, and with the thing near
+// the screen's lower right corner, where the drawer button used to be.
+TEST_F(SamplerLayout, TapsOnThingsNearTheScreensCornersDoNotOpenTheDrawer) {
     const std::pair<int, const char*> things[] = {{2, "Fixtures/GiftTree/Place01"},
                                                   {2, "Fixtures/XmasTree"},
                                                   {4, "HotelAndTower/TowerRestaurant/TableB/Top"}};
@@ -105,9 +106,14 @@ TEST_F(SamplerLayout, TapsOnThingsInTheEntryViewDoNotOpenTheDrawer) {
         SCOPED_TRACE(path);
         ASSERT_TRUE(game.loadSceneNow(level));
         run(0.5);
-        tap(at(path) + engine::Vec2(0.5f, 0.1f));
-        run(0.6);
-        EXPECT_FALSE(Camera_Controller::instance->drawerIsOpen);
+        const engine::Vec2 thing = at(path) + engine::Vec2(0.5f, 0.1f);
+        for (float cameraAt : {cameraX(), thing.x - 10.8f}) {
+            engine::Camera::main()->gameObject().setPosition({cameraAt, 0.0f, -100.0f});
+            tap(thing);
+            run(0.6);
+            EXPECT_FALSE(Camera_Controller::instance->drawerIsOpen) << "camera at " << cameraAt;
+            if (Camera_Controller::instance->drawerIsOpen) Camera_Controller::instance->CloseCDInOneFrame();
+        }
     }
 }
 
