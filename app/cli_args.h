@@ -10,24 +10,34 @@ namespace app {
 
 class CliArgs {
 public:
-    /// `flags` take no value; every other --option takes the next word.
-    CliArgs(int argc, char** argv, int first, const std::set<std::string>& flags);
+    /// `flags` take no value; every other --option in `known` takes the next word.
+    /// An option in neither is unknown and takes no value (so `--bogus` is
+    /// reported as unknown, not as missing its value). An empty `known` knows every option.
+    CliArgs(int argc, char** argv, int first, const std::set<std::string>& flags,
+            const std::set<std::string>& known = {});
 
     bool ok() const { return error_.empty(); }
     const std::string& error() const { return error_; }
     const std::vector<std::string>& positional() const { return positional_; }
     bool has(const std::string& option) const { return options_.count(option) > 0; }
     std::optional<std::string> value(const std::string& option) const;
-    /// The option as a number; sets the error when it is not one.
-    std::optional<double> number(const std::string& option);
-    /// "--size 1280x720".
+    /// The option as a finite number from `min` to `max`; sets the error (naming
+    /// the option and the range) when it is not one.
+    std::optional<double> number(const std::string& option, double min, double max);
+    /// The option as a whole number from `min` to `max`.
+    std::optional<long long> integer(const std::string& option, long long min, long long max);
+    /// "--size 1280x720", each side from kMinSide to kMaxSide.
     bool size(const std::string& option, int& width, int& height);
     /// Options given that are not in `known`.
     std::vector<std::string> unknown(const std::set<std::string>& known) const;
 
+    static constexpr int kMinSide = 16;
+    static constexpr int kMaxSide = 8192;
+
 private:
     std::vector<std::string> positional_;
     std::map<std::string, std::string> options_;
+    std::vector<std::string> unknown_;
     std::string error_;
 };
 

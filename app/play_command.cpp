@@ -9,6 +9,8 @@
 #include "engine/render/render_service.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <limits>
 #include <memory>
 
 namespace app {
@@ -48,8 +50,8 @@ int playCommand(int argc, char** argv) {
     if (cmd.args.positional().size() > 1) return cmd.fail("play takes at most one PACK");
     engine::WindowOptions window;
     cmd.args.size("size", window.width, window.height);
-    auto scene = cmd.args.number("scene");
-    auto seed = cmd.args.number("seed");
+    auto scene = cmd.args.integer("scene", 0, 100000);
+    auto seed = cmd.args.integer("seed", 0, std::numeric_limits<long long>::max());
     if (!cmd.args.ok()) return cmd.fail(cmd.args.error());
     window.fullscreen = cmd.args.has("fullscreen");
     window.recordPath = cmd.args.value("record").value_or("");
@@ -59,6 +61,11 @@ int playCommand(int argc, char** argv) {
         if (!parsed.ok()) return cmd.fail(parsed.describe(*path));
         replay = std::move(parsed.script);
         window.replay = &replay;
+        // Its screenshot and dump lines write beside it, and nowhere else.
+        window.replayOptions.outputDirectory = std::filesystem::path(*path).parent_path().string();
+        if (window.replayOptions.outputDirectory.empty()) window.replayOptions.outputDirectory = ".";
+        if (auto bad = engine::checkScriptOutputs(replay, window.replayOptions.outputDirectory); !bad.empty())
+            return cmd.fail(*path + ": " + bad.front());
         // Screen points in the script are in its own size: open the window at that size.
         if (!cmd.args.has("size"))
             for (const engine::ScriptCommand& c : replay.commands)
@@ -99,9 +106,10 @@ int playCommand(int argc, char** argv) {
     }
     if (!engine::runWindow(game, window, why)) {
         std::fprintf(stderr, "play: %s\n", why.c_str());
+        finishSession();
         return 1;
     }
-    return 0;
+    return finishSession() ? 0 : 1;
 }
 
 } // namespace app

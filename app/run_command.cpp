@@ -9,10 +9,13 @@
 #include "engine/render/render_service.h"
 #include "engine/ui/script_runner.h"
 
-#include <algorithm>
+#include "engine/core/file_write.h"
+#include "engine/core/limits.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <memory>
 
 namespace app {
@@ -23,13 +26,16 @@ const char* kHelp = R"(usage: dollhouse run PACK --headless --seconds S [options
 Runs the pack without a window at a fixed frame time, so that runs repeat
 exactly, and prints a summary (frames, objects, log lines).
 
-  --seconds S         how long to run, in game seconds (required)
-  --seed N            seed of the game's random source (default 1)
+  --seconds S         how long to run, in game seconds, 0 to 86400 (required without --script)
+  --seed N            seed of the game's random source, a whole number (default 1)
   --scene N           load scene 0, then scene N (default 0)
-  --frame-time T      seconds per frame (default 1/60)
-  --size WxH          the display's resolution (default 1280x720)
+  --frame-time T      seconds per frame, 0.001 to 1 (default 1/60); a run is at most
+                      10,000,000 frames
+  --size WxH          the display's resolution, each side 16 to 8192 (default 1280x720)
   --script FILE       play a touch script (see engine/input/touch_script.h), then run on
                       until --seconds if that is longer
+  --out DIR           the folder the script's screenshot and dump lines write into
+                      (default: the script's folder); their paths may not leave it
   --screenshot FILE   write a PNG of the game at the end (or at --at SECONDS)
   --at SECONDS        when to take the screenshot (not with --script: scripts have screenshot lines)
   --overlay           draw the debug overlay (colliders, contacts, fingers, floor numbers) into screenshots
@@ -42,7 +48,7 @@ exactly, and prints a summary (frames, objects, log lines).
 
 const std::set<std::string> kFlags = {"help", "headless", "overlay", "watch"};
 const std::set<std::string> kKnown = {"help", "headless", "seconds", "seed", "scene", "frame-time", "size", "dump",
-                                      "log", "usage-log", "script", "screenshot", "at", "overlay", "watch"};
+                                      "log", "usage-log", "script", "screenshot", "at", "overlay", "watch", "out"};
 
 bool screenshot(engine::Game& game, const std::string& path) {
     if (engine::renderToPng(game, engine::Display::width(), engine::Display::height(), path)) return true;
@@ -56,21 +62,25 @@ int runCommand(int argc, char** argv) {
     if (auto code = cmd.stopEarly()) return *code;
     if (cmd.args.positional().size() != 1) return cmd.fail("run needs exactly one PACK");
     if (!cmd.args.has("headless")) return cmd.fail("run is headless only (--headless); `dollhouse play` opens a window");
-    auto seconds = cmd.args.number("seconds");
-    auto seed = cmd.args.number("seed");
-    auto scene = cmd.args.number("scene");
-    auto frameTime = cmd.args.number("frame-time");
+    namespace limits = engine::limits;
+    auto seconds = cmd.args.number("seconds", 0, limits::kMaxRunSeconds);
+    auto seed = cmd.args.integer("seed", 0, std::numeric_limits<long long>::max());
+    auto scene = cmd.args.integer("scene", 0, 100000);
+    auto frameTime = cmd.args.number("frame-time", limits::kMinFrameTime, limits::kMaxFrameTime);
     engine::GameOptions options;
     cmd.args.size("size", options.displayWidth, options.displayHeight);
-    if (!cmd.args.ok()) return cmd.fail(cmd.args.error());
-    auto at = cmd.args.number("at");
+    auto at = cmd.args.number("at", 0, limits::kMaxRunSeconds);
     if (!cmd.args.ok()) return cmd.fail(cmd.args.error());
     auto script = cmd.args.value("script");
-    if (!script && (!seconds || *seconds < 0)) return cmd.fail("--seconds S (not negative) or --script FILE is required");
+    if (!script && !seconds) return cmd.fail("--seconds S or --script FILE is required");
     if (script && at) return cmd.fail("--at does not go with --script; put a screenshot line in the script");
-    if (at && (*at < 0 || !cmd.args.has("screenshot"))) return cmd.fail("--at SECONDS needs --screenshot and may not be negative");
+    if (at && !cmd.args.has("screenshot")) return cmd.fail("--at SECONDS needs --screenshot");
+    if (cmd.args.has("out") && !script) return cmd.fail("--out DIR is where a --script writes; it needs --script");
     double dt = frameTime.value_or(1.0 / 60.0);
-    if (dt <= 0 || dt > 1) return cmd.fail("--frame-time must be above 0 and at most 1");
+    const double longest = std::max(seconds.value_or(0), at.value_or(0));
+    if (longest / dt > double(limits::kMaxRunFrames))
+        return cmd.fail("--seconds at --frame-time " + std::to_string(dt) + " is more than " +
+                        std::to_string(limits::kMaxRunFrames) + " frames");
     options.headless = true;
     options.seed = static_cast<uint64_t>(seed.value_or(1));
 
@@ -92,6 +102,7 @@ int runCommand(int argc, char** argv) {
     if (script) {
         engine::ScriptRunOptions run;
         run.frameTime = dt;
+        run.outputDirectory = cmd.args.value("out").value_or("");
         auto result = engine::runScriptFile(game, *script, run);
         for (auto& e : result.errors) std::fprintf(stderr, "%s: %s\n", script->c_str(), e.c_str());
         if (!result.ok()) return 1;
@@ -112,13 +123,12 @@ int runCommand(int argc, char** argv) {
     if (!at && cmd.args.has("screenshot") && !screenshot(game, *cmd.args.value("screenshot"))) return 1;
 
     if (auto dump = cmd.args.value("dump")) {
-        std::ofstream out(*dump);
-        if (!out) {
-            std::fprintf(stderr, "cannot write the dump '%s'\n", dump->c_str());
+        if (std::string error = engine::writeFile(*dump, engine::dumpGame(game) + "\n"); !error.empty()) {
+            std::fprintf(stderr, "%s\n", error.c_str());
             return 1;
         }
-        out << engine::dumpGame(game) << '\n';
     }
+    if (!finishSession()) return 1;
     std::printf("frames %llu, game time %.3f s, objects %zu, log lines %zu, scene %d\n",
                 static_cast<unsigned long long>(game.time().frameCount), game.time().time, game.objectCount(),
                 engine::Log::totalLines(), game.activeSceneIndex());

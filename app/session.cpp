@@ -41,4 +41,18 @@ bool startSession(engine::Game& game, const SessionOptions& options, double fram
     return true;
 }
 
+bool finishSession() {
+    bool ok = true;
+    std::string error;
+    if (!engine::UsageEvents::close(error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        ok = false;
+    }
+    if (!engine::Log::closeFile(error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        ok = false;
+    }
+    return ok;
+}
+
 } // namespace app

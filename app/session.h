@@ -18,4 +18,8 @@ struct SessionOptions {
 /// wrong and returns false when the pack or a scene cannot be loaded.
 bool startSession(engine::Game& game, const SessionOptions& options, double frameTime);
 
+/// Closes the session's log and usage-event files; prints which one failed
+/// and returns false when any line did not reach its file.
+bool finishSession();
+
 } // namespace app

@@ -10,6 +10,8 @@ namespace {
 struct LogState {
     std::vector<std::string> lines;
     std::ofstream file;
+    std::string path;
+    bool fileFailed = false;
     bool echo = true;
     size_t total = 0;
 };
@@ -33,15 +35,33 @@ void log(std::string_view line) {
     if (s.file.is_open()) {
         s.file << line << '\n';
         s.file.flush();
+        if (!s.file) s.fileFailed = true;
     }
 }
 
 bool Log::setFile(const std::string& path) {
     LogState& s = state();
     if (s.file.is_open()) s.file.close();
+    s.file.clear();
+    s.fileFailed = false;
+    s.path = path;
     if (path.empty()) return true;
     s.file.open(path, std::ios::app);
     return s.file.is_open();
+}
+
+bool Log::closeFile(std::string& error) {
+    LogState& s = state();
+    if (!s.file.is_open()) return true;
+    s.file.flush();
+    if (!s.file) s.fileFailed = true;
+    s.file.close();
+    if (s.file.fail()) s.fileFailed = true;
+    bool ok = !s.fileFailed;
+    if (!ok) error = "cannot write the log file '" + s.path + "'";
+    s.file.clear();
+    s.fileFailed = false;
+    return ok;
 }
 
 void Log::setEcho(bool echo) { state().echo = echo; }

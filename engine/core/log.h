@@ -14,6 +14,8 @@ class Log {
 public:
     /// Also append every line to this file (empty: stop).
     static bool setFile(const std::string& path);
+    /// Closes the log file; false (with `error` naming it) when any line failed to reach it.
+    static bool closeFile(std::string& error);
     /// Echo lines to standard error (on by default; tests turn it off).
     static void setEcho(bool echo);
     /// Every line written since the start or the last clear.

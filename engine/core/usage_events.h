@@ -18,9 +18,12 @@ void usageEvent(std::string_view name, const UsageFields& fields = {});
 
 class UsageEvents {
 public:
-    /// Turns the sink on, appending to `path`; an empty path turns it off.
+    /// Turns the sink on, appending to `path` (first a "usage_log_opened" line, so a file that
+    /// takes no writes is found at once: false); an empty path turns it off.
     static bool enable(const std::string& path);
     static bool enabled();
+    /// Turns the sink off; false (with `error` naming the file) when any event failed to reach it.
+    static bool close(std::string& error);
     /// Events recorded since the sink was turned on (kept for tests).
     static size_t count();
 };

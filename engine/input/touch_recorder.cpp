@@ -75,10 +75,18 @@ void TouchRecorder::recordFrame(double frameTime, glm::ivec2 displaySize, std::s
 }
 
 TouchScript TouchRecorder::script() const {
-    TouchScript s{commands_};
+    TouchScript s;
+    s.commands.reserve(commands_.size() + 3);
+    ScriptCommand header;
+    header.op = ScriptOp::Recording;
+    s.commands.push_back(header);
+    s.commands.insert(s.commands.end(), commands_.begin(), commands_.end());
+    ScriptCommand last;
+    last.op = ScriptOp::At;
+    last.frame = std::max(frame_, lastAt_);
+    s.commands.push_back(last);
     ScriptCommand end;
-    end.op = ScriptOp::At;
-    end.frame = std::max(frame_, lastAt_);
+    end.op = ScriptOp::End;
     s.commands.push_back(end);
     return s;
 }

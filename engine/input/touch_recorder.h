@@ -19,7 +19,8 @@ public:
     /// Call once per frame, before `tracker.update(events)`, with the same events.
     void recordFrame(double frameTime, glm::ivec2 displaySize, std::span<const RawPointerEvent> events,
                      const TouchTracker& tracker);
-    /// The session so far; it ends with `at <frames recorded>` so a replay runs as many frames.
+    /// The session so far, between `recording` and `end` lines; it closes with
+    /// `at <frames recorded>` so a replay runs as many frames.
     TouchScript script() const;
     int64_t frames() const { return frame_; }
 

@@ -1,5 +1,8 @@
 #include "engine/input/touch_script.h"
 
+#include "engine/core/file_write.h"
+#include "engine/core/limits.h"
+
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -92,21 +95,37 @@ public:
             w.remove_prefix(1);
         }
         try {
+            if (ended_) throw BadLine{"nothing may follow 'end' (line " + std::to_string(endLine_) + ")"};
             command(w, r, c);
             if (c.withPrevious && result.script.commands.empty())
                 throw BadLine{"'&' has no line before it to start with"};
-            if (c.withPrevious && (c.op == ScriptOp::At || c.op == ScriptOp::FrameTime || c.op == ScriptOp::Size))
+            if (c.withPrevious && (c.op == ScriptOp::At || c.op == ScriptOp::FrameTime || c.op == ScriptOp::Size ||
+                                   c.op == ScriptOp::Recording || c.op == ScriptOp::End))
                 throw BadLine{"'&' cannot join '" + std::string(w) + "'"};
             trackFingers(c);
+            if (c.op == ScriptOp::End) {
+                ended_ = true;
+                endLine_ = line;
+            }
+            if (c.op == ScriptOp::Recording) recording_ = true;
             result.script.commands.push_back(std::move(c));
         } catch (const BadLine& bad) {
             result.errors.push_back({line, bad.message});
         }
     }
 
+    /// Called after the last line: a recording must have come to its `end`.
+    void finish(int lastLine) {
+        if (recording_ && !ended_)
+            result.errors.push_back({lastLine, "the recording is cut short: it has no 'end' line"});
+    }
+
 private:
     std::set<std::pair<bool, int>> down_;
     int64_t lastAt_ = -1;
+    bool recording_ = false;
+    bool ended_ = false;
+    int endLine_ = 0;
 
     static void end(LineReader& r, std::string_view what) {
         if (!r.atEnd()) throw BadLine{"unexpected '" + std::string(r.remainder()) + "' after " + std::string(what)};
@@ -129,7 +148,9 @@ private:
         std::string_view w = r.word();
         float v = 0;
         if (w.empty()) throw BadLine{std::string("missing ") + axis + " coordinate"};
-        if (!number(w, v)) throw BadLine{std::string("bad ") + axis + " coordinate '" + std::string(w) + "'"};
+        if (!number(w, v) || std::fabs(v) > limits::kMaxScriptCoordinate)
+            throw BadLine{std::string("bad ") + axis + " coordinate '" + std::string(w) +
+                          "' (a number from -1e6 to 1e6)"};
         return v;
     }
 
@@ -148,11 +169,13 @@ private:
         std::string_view unit = r.word();
         ScriptDuration d;
         if (unit == "frames" || unit == "frame") {
-            if (!number(w, d.frames) || d.frames < 0) throw BadLine{"bad frame count '" + std::string(w) + "'"};
+            if (!number(w, d.frames) || d.frames < 0 || d.frames > limits::kMaxRunFrames)
+                throw BadLine{"bad frame count '" + std::string(w) + "' (a whole number from 0 to 10000000)"};
             return d;
         }
         if (!unit.empty()) throw BadLine{"unknown unit '" + std::string(unit) + "' (seconds are written bare, or 'frames')"};
-        if (!number(w, d.seconds) || d.seconds < 0) throw BadLine{"bad duration '" + std::string(w) + "'"};
+        if (!number(w, d.seconds) || d.seconds < 0 || d.seconds > limits::kMaxRunSeconds)
+            throw BadLine{"bad duration '" + std::string(w) + "' (seconds from 0 to 86400)"};
         return d;
     }
 
@@ -198,7 +221,8 @@ private:
         } else if (w == "at") {
             c.op = ScriptOp::At;
             std::string_view n = r.word();
-            if (!number(n, c.frame) || c.frame < 0) throw BadLine{"bad frame number '" + std::string(n) + "'"};
+            if (!number(n, c.frame) || c.frame < 0 || c.frame > limits::kMaxRunFrames)
+                throw BadLine{"bad frame number '" + std::string(n) + "' (a whole number from 0 to 10000000)"};
             if (c.frame < lastAt_)
                 throw BadLine{"frame " + std::to_string(c.frame) + " comes before the earlier 'at " +
                               std::to_string(lastAt_) + "'"};
@@ -207,16 +231,28 @@ private:
         } else if (w == "frametime") {
             c.op = ScriptOp::FrameTime;
             std::string_view n = r.word();
-            if (!number(n, c.seconds) || !(c.seconds > 0)) throw BadLine{"bad frame time '" + std::string(n) + "'"};
+            if (!number(n, c.seconds) || c.seconds < limits::kMinFrameTime || c.seconds > limits::kMaxFrameTime)
+                throw BadLine{"bad frame time '" + std::string(n) + "' (seconds from 0.001 to 1)"};
             end(r, "the frame time");
         } else if (w == "size") {
             c.op = ScriptOp::Size;
             std::string_view s = r.word();
             size_t x = s.find('x');
             if (x == std::string_view::npos || !number(s.substr(0, x), c.size.x) ||
-                !number(s.substr(x + 1), c.size.y) || c.size.x <= 0 || c.size.y <= 0)
-                throw BadLine{"bad size '" + std::string(s) + "' (expected WIDTHxHEIGHT, e.g. 1024x768)"};
+                !number(s.substr(x + 1), c.size.y) || c.size.x < limits::kMinDisplaySide ||
+                c.size.y < limits::kMinDisplaySide || c.size.x > limits::kMaxDisplaySide ||
+                c.size.y > limits::kMaxDisplaySide)
+                throw BadLine{"bad size '" + std::string(s) +
+                              "' (expected WIDTHxHEIGHT, each from 16 to 8192, e.g. 1024x768)"};
             end(r, "the size");
+        } else if (w == "recording") {
+            c.op = ScriptOp::Recording;
+            if (!result.script.commands.empty() || !result.errors.empty())
+                throw BadLine{"'recording' must be the first line"};
+            end(r, "'recording'");
+        } else if (w == "end") {
+            c.op = ScriptOp::End;
+            end(r, "'end'");
         } else {
             throw BadLine{"unknown command '" + std::string(w) + "'"};
         }
@@ -264,6 +300,7 @@ ScriptParseResult parseTouchScript(std::string_view text) {
         if (nl == std::string_view::npos) break;
         text.remove_prefix(nl + 1);
     }
+    p.finish(line);
     return std::move(p.result);
 }
 
@@ -307,16 +344,18 @@ std::string writeTouchScript(const TouchScript& script) {
         case ScriptOp::At: s += "at " + num(c.frame); break;
         case ScriptOp::FrameTime: s += "frametime " + num(c.seconds); break;
         case ScriptOp::Size: s += "size " + num(c.size.x) + "x" + num(c.size.y); break;
+        case ScriptOp::Recording: s += "recording"; break;
+        case ScriptOp::End: s += "end"; break;
         }
         out += s + "\n";
     }
     return out;
 }
 
-bool saveTouchScript(const TouchScript& script, const std::string& path) {
-    std::ofstream out(path, std::ios::binary);
-    out << writeTouchScript(script);
-    return bool(out);
+bool saveTouchScript(const TouchScript& script, const std::string& path, std::string* error) {
+    std::string why = writeFileWhole(path, writeTouchScript(script));
+    if (error) *error = why;
+    return why.empty();
 }
 
 } // namespace engine

@@ -15,10 +15,21 @@
 //   at <frame>                             waits until that frame number (frame 0 is the first)
 //   frametime <seconds>                    frame length from here on (recordings)
 //   size <W>x<H>                           display resolution from here on (recordings)
+//   recording                              first line of a recorded session: it must close with `end`
+//   end                                    the script is complete; nothing may follow
 //
 // <finger> is a small number naming the finger within the script (0, 1, ...)
 // or `mouse` for the mouse. <duration> is seconds (`0.5`) or whole frames
 // (`3 frames`); seconds are rounded to the nearest whole frame.
+//
+// Every number is checked (see engine/core/limits.h): coordinates are finite
+// and at most 1e6 across; durations at most a day (86400 s) or 10,000,000
+// frames; `at` frames at most 10,000,000; `frametime` from 0.001 to 1 second;
+// `size` sides from 16 to 8192 pixels, as `--size` takes.
+//
+// A recording starts with `recording` and ends with `end`, so one cut short
+// (a crash, a full disk) is reported as cut instead of replaying as a shorter
+// session.
 //
 // Timing: lines run one after another on a frame clock. down, up, cancel,
 // press, screenshot, dump and a move without `over` take no time, so
@@ -39,7 +50,7 @@
 
 namespace engine {
 
-enum class ScriptOp { Down, Move, Up, Cancel, Wait, Hold, Press, Screenshot, Dump, At, FrameTime, Size };
+enum class ScriptOp { Down, Move, Up, Cancel, Wait, Hold, Press, Screenshot, Dump, At, FrameTime, Size, Recording, End };
 enum class ScriptSpace { World, Screen };
 
 struct ScriptFinger {
@@ -100,6 +111,8 @@ ScriptParseResult loadTouchScript(const std::string& path);
 /// Writes a script that parses back to the same commands (numbers are
 /// written so that they read back exactly).
 std::string writeTouchScript(const TouchScript& script);
-bool saveTouchScript(const TouchScript& script, const std::string& path);
+/// Writes the script to a temporary file renamed into place when complete; false
+/// (with `error` naming the path and the cause) when it could not be written.
+bool saveTouchScript(const TouchScript& script, const std::string& path, std::string* error = nullptr);
 
 } // namespace engine

@@ -5,7 +5,11 @@
 namespace engine {
 
 TouchScriptPlayer::TouchScriptPlayer(TouchScript script, double frameTime)
-    : script_(std::move(script)), frameTime_(frameTime) {}
+    : script_(std::move(script)), frameTime_(frameTime) {
+    // `recording` and `end` frame a recording; they take no frame of their own.
+    std::erase_if(script_.commands,
+                  [](const ScriptCommand& c) { return c.op == ScriptOp::Recording || c.op == ScriptOp::End; });
+}
 
 PointerKey TouchScriptPlayer::keyFor(ScriptFinger f) {
     return f.mouse ? PointerKey::mouse() : PointerKey::touch(int64_t(1) << 62 | f.label);
@@ -77,6 +81,8 @@ void TouchScriptPlayer::start(const ScriptCommand& c, ScriptFrame& out, const Wo
         out.frameTime = c.seconds;
         break;
     case ScriptOp::Size: out.size = c.size; break;
+    case ScriptOp::Recording:
+    case ScriptOp::End: break;
     }
 }
 

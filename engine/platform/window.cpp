@@ -70,7 +70,7 @@ bool runWindow(Game& game, const WindowOptions& options, std::string& error) {
     Display::setResolution({backend->width(), backend->height()});
 
     std::unique_ptr<ScriptStepper> replay;
-    if (options.replay) replay = std::make_unique<ScriptStepper>(*options.replay);
+    if (options.replay) replay = std::make_unique<ScriptStepper>(*options.replay, options.replayOptions);
     double unplayed = 0.0; // clock time the replay has not caught up with yet
 
     Uint64 last = SDL_GetPerformanceCounter();
@@ -130,17 +130,20 @@ bool runWindow(Game& game, const WindowOptions& options, std::string& error) {
         game.frame(dt);
     }
 
+    bool recorded = true;
     if (input && !options.recordPath.empty() && input->recorder()) {
-        if (saveTouchScript(input->recorder()->script(), options.recordPath))
+        std::string why;
+        recorded = saveTouchScript(input->recorder()->script(), options.recordPath, &why);
+        if (recorded)
             log("play: the session was recorded to " + options.recordPath);
         else
-            log("play: cannot write the recording " + options.recordPath);
+            error = "the recording was not saved: " + why;
     }
     if (render) render->setBackend(nullptr);
     backend.reset();
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    return true;
+    return recorded;
 }
 
 } // namespace engine

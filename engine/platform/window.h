@@ -4,10 +4,11 @@
 #include <functional>
 #include <string>
 
+#include "engine/ui/script_runner.h"
+
 namespace engine {
 
 class Game;
-struct TouchScript;
 
 struct WindowOptions {
     int width = 1280;
@@ -22,13 +23,16 @@ struct WindowOptions {
     /// When set, called before every live frame (the pack watcher of `play --watch` looks at
     /// the pack's files there).
     std::function<void()> beforeFrame;
+    /// Where the replayed script's screenshot and dump lines write.
+    ScriptRunOptions replayOptions;
 };
 
 /// Whether a window can be opened here; when not, `why` says so in plain words.
 bool windowAvailable(std::string& why);
 
 /// Runs `game` in a window until the player closes it or presses Escape.
-/// F1 toggles the debug overlay. Returns false (with `error`) when no window could be opened.
+/// F1 toggles the debug overlay. Returns false (with `error`) when no window could be opened,
+/// or when the session's recording could not be written.
 bool runWindow(Game& game, const WindowOptions& options, std::string& error);
 
 } // namespace engine

@@ -1,12 +1,18 @@
 #include "engine/render/image.h"
 
+#include "engine/core/file_write.h"
+#include "engine/core/limits.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <mutex>
 
@@ -52,9 +58,122 @@ std::shared_ptr<Image> fromSurface(SDL_Surface* surface) {
     return image;
 }
 
+constexpr size_t kMaxImageFileBytes = size_t(64) << 20;
+
+// Reads the whole file, refusing anything that is not a regular file (a pipe
+// would never end) or that is larger than any picture the game draws.
+bool readImageFile(const std::string& path, std::string& bytes, std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        error = "cannot open image '" + path + "': not a regular file";
+        return false;
+    }
+    auto size = std::filesystem::file_size(path, ec);
+    if (ec || size > kMaxImageFileBytes) {
+        error = "cannot open image '" + path + "': " + (ec ? ec.message() : "larger than 64 MiB");
+        return false;
+    }
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) {
+        error = "cannot open image '" + path + "': " + std::strerror(errno);
+        return false;
+    }
+    bytes.resize(size_t(size));
+    size_t got = bytes.empty() ? 0 : std::fread(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+    bytes.resize(got);
+    return true;
+}
+
+// The size an image file declares, read from its header before anything is
+// decoded: a PNG's IHDR, an SVG's width and height (or its viewBox). Fails for
+// anything else, and for sizes outside 1..limits::kMaxImageSide.
+bool declaredSize(const std::string& path, const std::string& bytes, int& width, int& height, std::string& error) {
+    const int most = limits::kMaxImageSide;
+    static const unsigned char kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    auto tooLarge = [&](double w, double h) {
+        error = "image '" + path + "' is " + std::to_string(std::llround(std::min(w, 1e12))) + "x" +
+                std::to_string(std::llround(std::min(h, 1e12))) + " pixels; images are at most " + std::to_string(most) +
+                " on a side";
+        return false;
+    };
+    if (bytes.size() >= 8 && std::memcmp(bytes.data(), kPng, 8) == 0) {
+        if (bytes.size() < 24 || bytes.compare(12, 4, "IHDR") != 0) {
+            error = "cannot decode image '" + path + "': the PNG header is cut short";
+            return false;
+        }
+        auto be32 = [&](size_t at) {
+            const auto* b = reinterpret_cast<const unsigned char*>(bytes.data()) + at;
+            return (uint32_t(b[0]) << 24) | (uint32_t(b[1]) << 16) | (uint32_t(b[2]) << 8) | uint32_t(b[3]);
+        };
+        uint32_t w = be32(16), h = be32(20);
+        if (w == 0 || h == 0 || w > uint32_t(most) || h > uint32_t(most)) return tooLarge(w, h);
+        width = int(w);
+        height = int(h);
+        return true;
+    }
+    // SVG: the first <svg ...> element's own attributes.
+    size_t tag = bytes.find("<svg");
+    if (tag == std::string::npos || tag > 4096) {
+        error = "image '" + path + "' is neither a PNG nor an SVG file";
+        return false;
+    }
+    size_t close = bytes.find('>', tag);
+    std::string head = bytes.substr(tag, close == std::string::npos ? std::string::npos : close - tag);
+    auto attribute = [&](const char* name) -> std::string {
+        std::string key = std::string(" ") + name + "=";
+        for (size_t at = head.find(key); at != std::string::npos; at = head.find(key, at + 1)) {
+            size_t q = at + key.size();
+            if (q >= head.size() || (head[q] != '"' && head[q] != '\'')) continue;
+            size_t end = head.find(head[q], q + 1);
+            if (end == std::string::npos) return {};
+            return head.substr(q + 1, end - q - 1);
+        }
+        return {};
+    };
+    // Lengths as the SVG renderer reads them, at 96 pixels to the inch.
+    auto length = [](const std::string& text, double& out) {
+        char* end = nullptr;
+        out = std::strtod(text.c_str(), &end);
+        if (end == text.c_str() || !std::isfinite(out)) return false;
+        std::string unit(end);
+        if (unit == "mm") out *= 96.0 / 25.4;
+        else if (unit == "cm") out *= 96.0 / 2.54;
+        else if (unit == "in") out *= 96.0;
+        else if (unit == "pt") out *= 96.0 / 72.0;
+        else if (unit == "pc") out *= 16.0;
+        else if (!unit.empty() && unit != "px") return false;
+        return true;
+    };
+    double w = 0, h = 0;
+    bool sized = length(attribute("width"), w) && length(attribute("height"), h);
+    if (!sized) {
+        double x = 0, y = 0;
+        std::string box = attribute("viewBox");
+        sized = std::sscanf(box.c_str(), "%lf%*[ ,]%lf%*[ ,]%lf%*[ ,]%lf", &x, &y, &w, &h) == 4 && std::isfinite(w) &&
+                std::isfinite(h);
+    }
+    if (!sized) {
+        error = "image '" + path + "': an SVG states its size (width and height in pixels, or a viewBox)";
+        return false;
+    }
+    if (!(w >= 1 && h >= 1 && w <= most && h <= most)) return tooLarge(w, h);
+    width = int(std::lround(w));
+    height = int(std::lround(h));
+    return true;
+}
+
 // Loads a surface; width > 0 rasterises an SVG at that width (height follows the aspect).
 SDL_Surface* loadSurface(const std::string& path, int width, std::string& error) {
-    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    std::string bytes;
+    if (!readImageFile(path, bytes, error)) return nullptr;
+    int declaredWidth = 0, declaredHeight = 0;
+    if (!declaredSize(path, bytes, declaredWidth, declaredHeight, error)) return nullptr;
+    if (width > 0 && double(declaredHeight) * width / declaredWidth > limits::kMaxImageSide + 1) {
+        error = "image '" + path + "' cannot be drawn that large";
+        return nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     if (!rw) {
         error = "cannot open image '" + path + "': " + SDL_GetError();
         return nullptr;
@@ -98,7 +217,10 @@ ImageLoad loadImage(const std::string& path, float svgScale) {
             size = c.svgSizes.emplace(path, std::pair{image->width, image->height}).first;
             c.images[{path, 0}] = image;
         }
-        rasterWidth = std::max(1, int(std::lround(size->second.first * svgScale)));
+        // Drawn very large, an SVG is rasterised no larger than any image may be.
+        double scale = std::min<double>(svgScale, double(limits::kMaxImageSide) /
+                                                      std::max(size->second.first, size->second.second));
+        rasterWidth = std::max(1, int(std::lround(size->second.first * scale)));
         if (rasterWidth == size->second.first) rasterWidth = 0;
     }
 
@@ -128,6 +250,35 @@ void clearImageCache() {
     c.svgSizes.clear();
 }
 
+namespace {
+// An SDL stream that appends what is written to a byte buffer, so the PNG is
+// encoded in memory and written to its file by the checked writer.
+SDL_RWops* bufferStream(std::vector<uint8_t>& bytes) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->hidden.unknown.data1 = &bytes;
+    rw->size = [](SDL_RWops* r) -> Sint64 { return Sint64(static_cast<std::vector<uint8_t>*>(r->hidden.unknown.data1)->size()); };
+    rw->seek = [](SDL_RWops* r, Sint64 offset, int whence) -> Sint64 {
+        auto* b = static_cast<std::vector<uint8_t>*>(r->hidden.unknown.data1);
+        // Only "where am I" is needed by the encoder; the stream is append-only.
+        if (offset == 0 && (whence == RW_SEEK_CUR || whence == RW_SEEK_END)) return Sint64(b->size());
+        return -1;
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* r, const void* data, size_t size, size_t count) -> size_t {
+        auto* b = static_cast<std::vector<uint8_t>*>(r->hidden.unknown.data1);
+        const auto* p = static_cast<const uint8_t*>(data);
+        b->insert(b->end(), p, p + size * count);
+        return count;
+    };
+    rw->close = [](SDL_RWops* r) -> int {
+        SDL_FreeRW(r);
+        return 0;
+    };
+    return rw;
+}
+} // namespace
+
 std::string savePng(const Image& image, const std::string& path) {
     initOnce();
     if (image.width <= 0 || image.height <= 0) return "cannot write '" + path + "': empty image";
@@ -135,10 +286,12 @@ std::string savePng(const Image& image, const std::string& path) {
                                                         image.height, 32, image.width * 4,
                                                         SDL_PIXELFORMAT_RGBA32);
     if (!s) return "cannot write '" + path + "': " + SDL_GetError();
-    int rc = IMG_SavePNG(s, path.c_str());
+    std::vector<uint8_t> bytes;
+    SDL_RWops* rw = bufferStream(bytes);
+    int rc = rw ? IMG_SavePNG_RW(s, rw, 1) : -1;
     SDL_FreeSurface(s);
     if (rc != 0) return "cannot write '" + path + "': " + IMG_GetError();
-    return {};
+    return writeFile(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 } // namespace engine

@@ -1,7 +1,9 @@
 #include "engine/ui/script_runner.h"
 
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
+
+#include "engine/core/file_write.h"
 
 #include "engine/core/dump.h"
 #include "engine/core/game.h"
@@ -18,12 +20,6 @@ namespace engine {
 
 namespace {
 
-std::string resolve(const ScriptRunOptions& o, const std::string& path) {
-    std::filesystem::path p(path);
-    if (o.baseDirectory.empty() || p.is_absolute()) return path;
-    return (std::filesystem::path(o.baseDirectory) / p).string();
-}
-
 void fail(ScriptRunResult& r, int line, const std::string& message) {
     std::string text = "line " + std::to_string(line) + ": " + message;
     log("touch script: " + text);
@@ -38,20 +34,50 @@ void press(ScriptRunResult& r, const ScriptAction& a) {
 }
 
 void after(Game& game, ScriptRunResult& r, const ScriptAction& a, const ScriptRunOptions& o) {
-    std::string path = resolve(o, a.text);
+    std::string error;
+    std::string path = scriptOutputPath(o.outputDirectory, a.text, error);
+    if (path.empty()) return fail(r, a.line, error);
     std::error_code ec;
     if (auto dir = std::filesystem::path(path).parent_path(); !dir.empty()) std::filesystem::create_directories(dir, ec);
+    // Made folders could have let a link in on the way: look again before writing.
+    if (scriptOutputPath(o.outputDirectory, a.text, error).empty()) return fail(r, a.line, error);
     if (a.op == ScriptOp::Screenshot) {
         if (!renderToPng(game, Display::width(), Display::height(), path))
             fail(r, a.line, "could not write the screenshot '" + path + "'");
     } else if (a.op == ScriptOp::Dump) {
-        std::ofstream out(path, std::ios::binary);
-        out << dumpGame(game);
-        if (!out) fail(r, a.line, "could not write the dump '" + path + "'");
+        if (std::string why = writeFile(path, dumpGame(game)); !why.empty()) fail(r, a.line, why);
     }
 }
 
 } // namespace
+
+std::string scriptOutputPath(const std::string& folder, const std::string& path, std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path base = fs::weakly_canonical(folder.empty() ? fs::current_path(ec) : fs::absolute(folder, ec), ec);
+    fs::path target = fs::weakly_canonical(base / fs::path(path), ec);
+    if (ec || base.empty()) {
+        error = "'" + path + "' cannot be resolved in the output folder '" + folder + "'";
+        return {};
+    }
+    auto [b, t] = std::mismatch(base.begin(), base.end(), target.begin(), target.end());
+    if (b != base.end() || t == target.end()) {
+        error = "'" + path + "' leaves the output folder '" + (folder.empty() ? base.string() : folder) + "'";
+        return {};
+    }
+    return target.string();
+}
+
+std::vector<std::string> checkScriptOutputs(const TouchScript& script, const std::string& folder) {
+    std::vector<std::string> errors;
+    for (const ScriptCommand& c : script.commands) {
+        if (c.op != ScriptOp::Screenshot && c.op != ScriptOp::Dump) continue;
+        std::string error;
+        if (scriptOutputPath(folder, c.text, error).empty())
+            errors.push_back("line " + std::to_string(c.line) + ": " + error);
+    }
+    return errors;
+}
 
 ScriptStepper::ScriptStepper(const TouchScript& script, ScriptRunOptions options)
     : options_(std::move(options)), player_(std::make_unique<TouchScriptPlayer>(script, options_.frameTime)) {}
@@ -106,7 +132,20 @@ ScriptRunResult runScriptFile(Game& game, const std::string& path, const ScriptR
         }
         return r;
     }
-    return runScript(game, parsed.script, options);
+    ScriptRunOptions run = options;
+    if (run.outputDirectory.empty()) {
+        run.outputDirectory = std::filesystem::path(path).parent_path().string();
+        if (run.outputDirectory.empty()) run.outputDirectory = ".";
+    }
+    if (auto bad = checkScriptOutputs(parsed.script, run.outputDirectory); !bad.empty()) {
+        ScriptRunResult r;
+        for (const std::string& e : bad) {
+            log(path + ": " + e);
+            r.errors.push_back(path + ": " + e);
+        }
+        return r;
+    }
+    return runScript(game, parsed.script, run);
 }
 
 } // namespace engine

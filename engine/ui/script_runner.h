@@ -26,8 +26,18 @@ class Game;
 
 struct ScriptRunOptions {
     double frameTime = 1.0 / 60.0;   ///< until a `frametime` line says otherwise
-    std::string baseDirectory;       ///< relative screenshot and dump paths start here ("" = working directory)
+    /// The output folder: screenshot and dump paths are read from here and must stay inside
+    /// it (a path that leaves it, by `..`, an absolute path or a symbolic link, is an error).
+    /// "" = the script file's folder for runScriptFile, the working directory otherwise.
+    std::string outputDirectory;
 };
+
+/// Where a script's screenshot or dump path writes: `folder`/`path`, when that
+/// lies inside `folder` once symbolic links are followed; else "" and `error`.
+std::string scriptOutputPath(const std::string& folder, const std::string& path, std::string& error);
+
+/// Every screenshot and dump line whose path leaves the output folder, "line N: ..." each.
+std::vector<std::string> checkScriptOutputs(const TouchScript& script, const std::string& folder);
 
 struct ScriptRunResult {
     std::vector<std::string> errors; ///< bad lines and failed actions, "line N: ..." (also logged)
@@ -61,7 +71,8 @@ private:
 };
 
 ScriptRunResult runScript(Game& game, const TouchScript& script, const ScriptRunOptions& options = {});
-/// Reads the file first; a script with bad lines does not run.
+/// Reads the file first; a script with bad lines, or with an output path that
+/// leaves its output folder, does not run.
 ScriptRunResult runScriptFile(Game& game, const std::string& path, const ScriptRunOptions& options = {});
 
 } // namespace engine

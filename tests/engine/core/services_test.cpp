@@ -61,10 +61,12 @@ TEST(UsageEventSink, OffByDefaultThenAppendsJsonLines) {
     engine::usageEvent("parcel_opened");
     engine::UsageEvents::enable("");
     std::ifstream in(path);
-    std::string first, second, third;
+    std::string opened, first, second, third;
+    std::getline(in, opened);
     std::getline(in, first);
     std::getline(in, second);
     EXPECT_FALSE(std::getline(in, third));
+    EXPECT_EQ(opened, R"({"event":"usage_log_opened"})");
     EXPECT_EQ(first, R"({"event":"food_eaten","food":"apple","happy":true,"level":1})");
     EXPECT_EQ(second, R"({"event":"parcel_opened"})");
     std::filesystem::remove(path);

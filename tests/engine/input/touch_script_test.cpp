@@ -80,6 +80,22 @@ TEST(TouchScript, BadLinesNameTheirLine) {
         {"up 0 extra", 1, "expected 'world' or 'screen', got 'extra'"},
         {"down 0 screen 1 2 3", 1, "unexpected '3' after the point"},
         {"down 0 screen nan 2", 1, "bad x coordinate 'nan'"},
+        // Numbers out of their range: no overflow into no time at all, no run without end, no huge display.
+        {"down 0 world 1e7 2", 1, "bad x coordinate '1e7' (a number from -1e6 to 1e6)"},
+        {"wait 1e300", 1, "bad duration '1e300' (seconds from 0 to 86400)"},
+        {"hold 86401", 1, "bad duration '86401'"},
+        {"wait 10000001 frames", 1, "bad frame count '10000001'"},
+        {"at 99999999999", 1, "bad frame number '99999999999'"},
+        {"frametime nan", 1, "bad frame time 'nan' (seconds from 0.001 to 1)"},
+        {"frametime 1e-9", 1, "bad frame time '1e-9'"},
+        {"frametime 2", 1, "bad frame time '2'"},
+        {"size 100000x100000", 1, "bad size '100000x100000' (expected WIDTHxHEIGHT, each from 16 to 8192"},
+        {"size 8x8", 1, "bad size '8x8'"},
+        // A recording must come to its end, and nothing follows an end.
+        {"recording\nat 5", 2, "the recording is cut short: it has no 'end' line"},
+        {"wait 1\nrecording\nend", 2, "'recording' must be the first line"},
+        {"end\nwait 1", 2, "nothing may follow 'end' (line 1)"},
+        {"wait 1\n& end", 2, "'&' cannot join 'end'"},
     };
     for (const Case& c : cases) {
         ScriptParseResult r = parseTouchScript(c.text);
@@ -91,16 +107,16 @@ TEST(TouchScript, BadLinesNameTheirLine) {
     // All bad lines are reported, each with its own number, named after the file.
     ScriptParseResult r = parseTouchScript("wait 1\nfly\nwait x\r\nwait 2\n");
     EXPECT_EQ(r.describe("drop.touch"),
-              "drop.touch:2: unknown command 'fly'\ndrop.touch:3: bad duration 'x'\n");
+              "drop.touch:2: unknown command 'fly'\ndrop.touch:3: bad duration 'x' (seconds from 0 to 86400)\n");
     EXPECT_EQ(r.script.commands.size(), 2u);
     EXPECT_EQ(loadTouchScript("/nonexistent/x.touch").describe("x.touch"), "x.touch: cannot read the touch script\n");
 }
 
 TEST(TouchScript, WriteThenReadGivesTheSameCommands) {
-    const char* text = "down 0 world 3.5 -1.2\n& down mouse screen 0.1 1e+20\n"
+    const char* text = "down 0 world 3.5 -1.2\n& down mouse screen 0.1 1e+05\n"
                        "move 0 world 6 -1 over 0.5\n& move mouse screen 0.3333333 2 over 7 frames\n"
                        "hold 1\nup 0 screen 3 4\ncancel mouse\nwait 3 frames\npress Go Button\n"
-                       "screenshot a.png\ndump s.json\nsize 800x600\nframetime 0.016666666666666666\nat 99\n";
+                       "screenshot a.png\ndump s.json\nsize 800x600\nframetime 0.016666666666666666\nat 99\nend\n";
     ScriptParseResult first = parseTouchScript(text);
     ASSERT_TRUE(first.ok()) << first.describe("t");
     // Awkward floats survive the trip exactly.
@@ -228,6 +244,12 @@ TEST(TouchRecorder, ReplayGivesTheSameTouchListsFrameByFrame) {
     std::string text = writeTouchScript(recorder.script());
     ScriptParseResult parsed = parseTouchScript(text);
     ASSERT_TRUE(parsed.ok()) << parsed.describe("recorded");
+    // The recording is framed, so one cut anywhere is found.
+    EXPECT_EQ(text.substr(0, 10), "recording\n");
+    EXPECT_EQ(text.substr(text.size() - 4), "end\n");
+    ScriptParseResult cut = parseTouchScript(text.substr(0, text.size() / 2));
+    ASSERT_FALSE(cut.ok());
+    EXPECT_NE(cut.errors.back().message.find("cut short"), std::string::npos);
     TouchScriptPlayer player(parsed.script, 1.0 / 30);
     TouchTracker replay;
     size_t frame = 0;

@@ -189,7 +189,7 @@ TEST_F(ScriptRunnerTest, HandWrittenScriptPressesDumpsAndShoots) {
                                                 "screenshot out/shot.png\n");
     ASSERT_TRUE(parsed.ok()) << parsed.describe("t");
     ScriptRunOptions options;
-    options.baseDirectory = dir.string();
+    options.outputDirectory = dir.string();
     ScriptRunResult run = runScript(*game, parsed.script, options);
     ASSERT_EQ(run.errors.size(), 1u);
     EXPECT_EQ(run.errors[0], "line 6: no active button named 'NoSuchButton'");
@@ -212,4 +212,48 @@ TEST_F(ScriptRunnerTest, HandWrittenScriptPressesDumpsAndShoots) {
     ScriptRunResult bad = runScriptFile(*game, (dir / "missing.touch").string());
     ASSERT_EQ(bad.errors.size(), 1u);
     EXPECT_NE(bad.errors[0].find("cannot read the touch script"), std::string::npos);
+}
+
+TEST_F(ScriptRunnerTest, OutputPathsStayInsideTheOutputFolder) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("dh_script_out_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "out");
+    fs::create_directory_symlink(dir, dir / "out/up");
+    const std::string out = (dir / "out").string();
+    struct Case {
+        std::string path;
+        bool inside;
+    };
+    const Case cases[] = {
+        {"shot.png", true},
+        {"a/b/state.json", true},
+        {"./a/../c.json", true},
+        {"../escape.json", false},
+        {"a/../../escape.json", false},
+        {"../../../../../../tmp/escape.json", false},
+        {(dir / "escape.json").string(), false},
+        {(dir / "out/inner.json").string(), true}, // absolute, but inside
+        {"up/escape.json", false},                 // through a link that points out
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        std::string resolved = scriptOutputPath(out, c.path, error);
+        EXPECT_EQ(!resolved.empty(), c.inside) << c.path << " -> " << resolved;
+        if (!c.inside) {
+            EXPECT_NE(error.find("leaves the output folder"), std::string::npos) << c.path << ": " << error;
+        }
+    }
+
+    // A script with such a line does not run at all, and names the line.
+    {
+        std::ofstream(dir / "out/escape.touch") << "wait 2 frames\ndump ../escape.json\n";
+    }
+    ScriptRunResult run = runScriptFile(*game, (dir / "out/escape.touch").string());
+    ASSERT_EQ(run.errors.size(), 1u);
+    EXPECT_NE(run.errors[0].find("escape.touch: line 2: '../escape.json' leaves the output folder"), std::string::npos)
+        << run.errors[0];
+    EXPECT_EQ(run.frames, 0);
+    EXPECT_FALSE(fs::exists(dir / "escape.json"));
+    fs::remove_all(dir);
 }
