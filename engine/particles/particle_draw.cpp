@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/game.h"
 #include "engine/core/game_object.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/scene_draw.h"
@@ -12,12 +13,6 @@
 
 namespace engine {
 namespace {
-
-// Weak references, pruned as systems go: the drawer never meets a destroyed one.
-std::vector<Ref<ParticleSystem>>& registered() {
-    static std::vector<Ref<ParticleSystem>> systems;
-    return systems;
-}
 
 // A dot as a fan of a few triangles: the draw list's general polygon fill is
 // made for overlay shapes and costs far more per particle.
@@ -62,13 +57,11 @@ void drawParticles(DrawList& list, const Affine2& toScreen, float ppu, const Par
 
 const bool kSourceRegistered = [] {
     addSceneDrawSource([](const Game& game, SceneDrawSink& sink) {
-        auto& systems = registered();
-        std::erase_if(systems, [](const Ref<ParticleSystem>& r) { return !r.get(); });
-        for (const Ref<ParticleSystem>& r : systems) {
-            ParticleSystem* ps = r.get();
-            if (!ps->isActiveAndEnabled() || ps->gameObject().game() != &game) continue;
-            if (ps->emitter().particles().empty()) continue;
-            Ref<ParticleSystem> ref = r;
+        const ParticleRegistry* registry = game.service<ParticleRegistry>();
+        if (!registry) return;
+        for (ParticleSystem* ps : registry->systems()) {
+            if (!ps->isActiveAndEnabled() || ps->emitter().particles().empty()) continue;
+            Ref<ParticleSystem> ref(ps);
             sink.add(ps->gameObject(), ps->sortingLayerName, ps->sortingOrder, ps->gameObject().position().z,
                      [ref](DrawList& list, const Affine2& toScreen, float ppu) {
                          if (const ParticleSystem* p = ref.get()) drawParticles(list, toScreen, ppu, *p);
@@ -80,11 +73,16 @@ const bool kSourceRegistered = [] {
 
 } // namespace
 
-void registerForDrawing(ParticleSystem& system) {
-    auto& systems = registered();
-    for (const Ref<ParticleSystem>& r : systems)
-        if (r.get() == &system) return;
-    systems.emplace_back(&system);
+void ParticleRegistry::add(ParticleSystem& system) {
+    if (std::find(systems_.begin(), systems_.end(), &system) == systems_.end()) systems_.push_back(&system);
 }
+
+void ParticleRegistry::remove(ParticleSystem& system) {
+    // Searched from the back: effects made last (bursts, spawned props) tend to go first.
+    auto it = std::find(systems_.rbegin(), systems_.rend(), &system);
+    if (it != systems_.rend()) systems_.erase(std::next(it).base());
+}
+
+DH_REGISTER_SERVICE(ParticleRegistry, 40);
 
 } // namespace engine

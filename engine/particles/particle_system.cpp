@@ -75,11 +75,14 @@ void ParticleSystem::onCreate() {
 }
 
 void ParticleSystem::onEnable() {
-    registerForDrawing(*this);
+    if (Game* g = gameObject().game())
+        if (auto* registry = g->service<ParticleRegistry>()) registry->add(*this);
     if (playOnAwake) playSelf();
 }
 
 void ParticleSystem::onDisable() {
+    if (Game* g = gameObject().game())
+        if (auto* registry = g->service<ParticleRegistry>()) registry->remove(*this);
     stopSelf();
     emitter_.clear();
 }

@@ -1,4 +1,5 @@
 #include "engine/particles/particle_system.h"
+#include "engine/particles/particle_draw.h"
 
 #include <gtest/gtest.h>
 
@@ -177,4 +178,36 @@ TEST_F(ParticleSystemTest, DotsShowInThePicture) {
     EXPECT_EQ(pixel({2.3f, 3}), glm::ivec3(255, 0, 0)) << "half a unit across";
     EXPECT_EQ(pixel({2.7f, 3}), glm::ivec3(0, 0, 0));
     EXPECT_EQ(pixel({-2, -3}), glm::ivec3(0, 0, 0));
+}
+
+TEST_F(ParticleSystemTest, EachGameListsOnlyItsLiveSystems) {
+    // The scene's three systems, of which the inactive child is not listed.
+    auto* registry = game->service<ParticleRegistry>();
+    ASSERT_NE(registry, nullptr);
+    EXPECT_EQ(registry->systems().size(), 2u);
+    // Effects made and destroyed again and again (props with sparkles, bursts) leave nothing behind.
+    for (int i = 0; i < 200; ++i) {
+        GameObject* copy = game->instantiate(*root);
+        EXPECT_EQ(registry->systems().size(), 4u);
+        game->destroy(copy);
+        frames(1);
+    }
+    EXPECT_EQ(registry->systems().size(), 2u);
+    root->setActive(false);
+    EXPECT_TRUE(registry->systems().empty());
+    root->setActive(true);
+    EXPECT_EQ(registry->systems().size(), 2u);
+
+    // A second game in the same process has a list of its own.
+    {
+        Game other;
+        EXPECT_TRUE(other.service<ParticleRegistry>()->systems().empty());
+        GameObject* o = other.createObject("Fx");
+        o->addComponent<ParticleSystem>();
+        EXPECT_EQ(other.service<ParticleRegistry>()->systems().size(), 1u);
+        EXPECT_EQ(registry->systems().size(), 2u);
+    }
+    game->destroy(root);
+    frames(1);
+    EXPECT_TRUE(registry->systems().empty());
 }
