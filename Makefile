@@ -31,7 +31,7 @@ bench: release
 fuzz:
 	@bash scripts/setup.sh --fuzz
 	@cmake --preset fuzz >/dev/null
-	@cmake --build --preset fuzz -j $(JOBS) --target fuzz_scene_loader
+	@cmake --build --preset fuzz -j $(JOBS) --target fuzzers
 	@bash scripts/fuzz.sh $(SECONDS)
 
 soak: asan

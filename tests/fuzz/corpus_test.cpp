@@ -1,25 +1,28 @@
-// Every file of the fuzzer's corpus (the malformed scene cases among them)
-// goes through the loader as an ordinary test, so the sanitizer build checks
+// Every file of the fuzzers' corpora (the malformed cases among them) goes
+// through its input kind as an ordinary test, so the sanitizer build checks
 // them on every run.
+#include "tests/fuzz/fuzz_inputs.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
-
-TEST(FuzzCorpus, EveryCorpusFileLoadsWithoutCrashing) {
+TEST(FuzzCorpus, EveryCorpusFileRunsWithoutCrashing) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::path(DH_SOURCE_DIR) / "tests/fuzz/corpus";
-    size_t files = 0;
-    for (auto& entry : fs::directory_iterator(dir)) {
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        std::string text = ss.str();
-        LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(text.data()), text.size());
-        ++files;
+    for (const fuzzing::InputKind& kind : fuzzing::inputKinds()) {
+        fs::path dir = fs::path(DH_SOURCE_DIR) / "tests/fuzz/corpus" / kind.name;
+        size_t files = 0;
+        std::error_code ec;
+        for (auto& entry : fs::directory_iterator(dir, ec)) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::stringstream ss;
+            ss << in.rdbuf();
+            std::string text = ss.str();
+            fuzzing::runInput(kind.input, reinterpret_cast<const uint8_t*>(text.data()), text.size());
+            ++files;
+        }
+        EXPECT_GT(files, 2u) << "the " << kind.name << " corpus is nearly empty";
     }
-    EXPECT_GT(files, 20u);
 }
