@@ -1,6 +1,7 @@
 #include "app/cli_args.h"
 #include "app/commands.h"
 #include "authoring/layout_checks.h"
+#include "app/validate_checks.h"
 #include "engine/core/game.h"
 #include "engine/core/log.h"
 
@@ -31,13 +32,17 @@ int validateCommand(int argc, char** argv) {
     engine::Game game;
     engine::ContentErrors errors;
     const std::string& packName = cmd.args.positional()[0];
+    engine::Log::clear();
     auto pack = engine::Pack::load(packName, errors);
     int scenes = 0;
     if (pack) {
         scenes = pack->sceneCount();
         auto built = authoring::buildScenes(*pack, errors);
+        for (const auto& scene : built) checkSingletons(scene.roots, scene.file, errors);
         if (errors.empty()) authoring::checkLayout(*pack, built, errors);
     }
+    // What the loaders only log (and a run would log too) is a problem of the pack as well.
+    for (const std::string& line : engine::Log::lines()) errors.push_back({"", "", "", "", line});
     for (auto& e : errors) std::printf("%s\n", e.text().c_str());
     if (!errors.empty()) {
         std::printf("%s: %zu problem%s\n", packName.c_str(), errors.size(), errors.size() == 1 ? "" : "s");

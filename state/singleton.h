@@ -6,10 +6,21 @@
 // object so the values gathered so far survive.
 #include "engine/core/game.h"
 
+#include <set>
+#include <string>
+
 namespace dollhouse {
+
+/// The names of the component types that follow the rule. A scene with two of
+/// one is a pack error (`validate` reports it): the second copy would be the
+/// one that wins when it is created first, empty or not.
+const std::set<std::string>& singletonTypes();
+bool addSingletonType(const std::string& name);
+template <class T> inline const bool kSingletonType = addSingletonType(T::staticType().name);
 
 /// Applies the rule above. True when `self` is (now) the instance.
 template <class T> bool claimSingleton(T& self, engine::Ref<T>& instance) {
+    (void)kSingletonType<T>;
     if (!instance) {
         engine::markPersistent(self.gameObject());
         instance = &self;

@@ -1,5 +1,9 @@
 #include "engine/anim/anim_controller.h"
 
+#include "engine/core/json_keys.h"
+
+#include <filesystem>
+
 #include <algorithm>
 #include <fstream>
 #include <initializer_list>
@@ -357,10 +361,16 @@ int AnimController::findState(std::string_view name) const {
 std::shared_ptr<const AnimController> parseAnimController(std::string_view text, const std::string& file,
                                                           std::string& error) {
     Json root;
+    std::vector<std::string> duplicates;
     try {
-        root = Json::parse(text.begin(), text.end(), nullptr, true, /*ignore_comments=*/true);
+        root = Json::parse(text.begin(), text.end(), duplicateKeyWatcher<Json>(duplicates), true,
+                           /*ignore_comments=*/true);
     } catch (const Json::exception& e) { // parse errors, and numbers too large for a double
         error = file + ": not valid JSON: " + e.what();
+        return nullptr;
+    }
+    if (!duplicates.empty()) {
+        error = file + ": the key '" + duplicates.front() + "' is written twice in one object";
         return nullptr;
     }
     try {
@@ -373,6 +383,11 @@ std::shared_ptr<const AnimController> parseAnimController(std::string_view text,
 
 std::shared_ptr<const AnimController> loadAnimController(const std::string& path, const std::string& file,
                                                          std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        error = file + ": not a regular file";
+        return nullptr;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = file + ": animation controller file not found";

@@ -14,6 +14,9 @@
 #include "engine/core/detail/pack_impl.h"
 #include "engine/core/detail/copy.h"
 #include "engine/core/detail/scene_reader.h"
+#include "engine/core/json_keys.h"
+#include "engine/core/limits.h"
+#include "engine/core/scene_checks.h"
 
 #include <cmath>
 #include <set>
@@ -32,6 +35,7 @@ struct PendingRef {
 };
 
 struct Reader {
+    static constexpr double kMaxMagnitude = limits::kMaxContentMagnitude;
     const Pack& pack;
     const std::string& file;
     ContentErrors& errors;
@@ -54,12 +58,24 @@ struct Reader {
         }
     }
 
+    // Numbers that are numbers but too large to play (1e308 is finite as a double,
+    // infinite as the float the game keeps) are reported by what they are.
     bool readFloat(const Json& v, float& out) {
         if (!v.is_number()) return false;
         double d = v.get<double>();
-        if (!std::isfinite(d)) return false;
+        if (!std::isfinite(d) || std::fabs(d) > kMaxMagnitude) return false;
         out = static_cast<float>(d);
         return true;
+    }
+    static std::optional<double> outOfScene(const Json& v) {
+        if (v.is_number() && !(std::fabs(v.get<double>()) <= kMaxMagnitude)) return v.get<double>();
+        if (v.is_array())
+            for (const Json& e : v)
+                if (auto d = outOfScene(e)) return d;
+        return std::nullopt;
+    }
+    static std::string outOfSceneMessage(double d) {
+        return "value " + Json(d).dump() + " is far outside any scene (numbers are at most 1e6 across)";
     }
 
     bool readFloats(const Json& v, float* out, size_t minCount, size_t maxCount) {
@@ -103,6 +119,9 @@ struct Reader {
         const std::string& cname = comp.typeInfo().name;
         std::string fname = f.name + (index == SIZE_MAX ? "" : "[" + std::to_string(index) + "]");
         auto fail = [&](const std::string& expected) {
+            const bool real = f.type.kind == FieldKind::Float || f.type.kind == FieldKind::Vec2 ||
+                              f.type.kind == FieldKind::Vec3;
+            if (auto d = real ? outOfScene(v) : std::nullopt) return error(objPath, cname, fname, outOfSceneMessage(*d));
             error(objPath, cname, fname, "expected " + expected + ", found " + describe(v));
         };
         auto checkRange = [&](double x) {
@@ -284,14 +303,16 @@ struct Reader {
     void readTransform(const Json& o, GameObject& obj, const std::string& objPath) {
         if (o.contains("position")) {
             float p[3] = {0, 0, 0};
-            if (!readFloats(o["position"], p, 2, 3)) error(objPath, "", "position", "expected [x, y] or [x, y, z]");
+            if (auto d = outOfScene(o["position"])) error(objPath, "", "position", outOfSceneMessage(*d));
+            else if (!readFloats(o["position"], p, 2, 3)) error(objPath, "", "position", "expected [x, y] or [x, y, z]");
             else obj.setLocalPosition({p[0], p[1], p[2]});
         }
         if (o.contains("rotation")) {
             const Json& r = o["rotation"];
             float z;
             float e[3] = {0, 0, 0};
-            if (readFloat(r, z)) obj.setLocalRotation(rotationZ(z));
+            if (auto d = outOfScene(r)) error(objPath, "", "rotation", outOfSceneMessage(*d));
+            else if (readFloat(r, z)) obj.setLocalRotation(rotationZ(z));
             else if (readFloats(r, e, 3, 3)) obj.setLocalEulerAngles({e[0], e[1], e[2]});
             else error(objPath, "", "rotation", "expected degrees about z, or [x, y, z] degrees");
         }
@@ -299,7 +320,8 @@ struct Reader {
             const Json& s = o["scale"];
             float u;
             float e[3] = {1, 1, 1};
-            if (readFloat(s, u)) obj.setLocalScale({u, u, u});
+            if (auto d = outOfScene(s)) error(objPath, "", "scale", outOfSceneMessage(*d));
+            else if (readFloat(s, u)) obj.setLocalScale({u, u, u});
             else if (readFloats(s, e, 2, 3)) obj.setLocalScale({e[0], e[1], e[2]});
             else error(objPath, "", "scale", "expected a number, [x, y] or [x, y, z]");
         }
@@ -473,8 +495,14 @@ std::pair<int, int> lineAndColumn(std::string_view text, size_t offset) {
 } // namespace
 
 Json parseJson(std::string_view text, const std::string& file, ContentErrors& errors) {
+    // A key written twice in one object would silently keep only the last value.
+    std::vector<std::string> duplicates;
+    auto watch = duplicateKeyWatcher<Json>(duplicates);
     try {
-        return Json::parse(text.begin(), text.end(), nullptr, true, /*ignore_comments=*/true);
+        Json doc = Json::parse(text.begin(), text.end(), watch, true, /*ignore_comments=*/true);
+        for (const std::string& key : duplicates)
+            errors.push_back({file, "", "", key, "the key '" + key + "' is written twice in one object"});
+        return doc;
     } catch (const Json::parse_error& e) {
         auto [line, col] = lineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0);
         std::string what = e.what();
@@ -508,6 +536,7 @@ std::vector<std::unique_ptr<GameObject>> readObjects(const Pack& pack, const Jso
     }
     for (auto& o : out) reader.tops.push_back(o.get());
     reader.resolveRefs();
+    if (errors.size() == before) checkPlayable(out, file, !single, errors);
     if (errors.size() > before) out.clear();
     return out;
 }

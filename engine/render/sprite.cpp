@@ -1,5 +1,7 @@
 #include "engine/render/sprite.h"
 
+#include "engine/core/json_keys.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -62,14 +64,25 @@ FolderMeta readFolder(const fs::path& folder) {
     FolderMeta meta;
     fs::path file = folder / "sprites.json";
     std::error_code ec;
-    if (!fs::exists(file, ec)) return meta;
-    std::ifstream in(file);
-    json doc = json::parse(in, nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/true);
+    if (!fs::exists(fs::symlink_status(file, ec))) return meta;
     const std::string name = file.string();
+    // Only a regular file that really lies in the folder is read: a link that
+    // leads elsewhere is not, nor a pipe that would never end.
+    if (!fs::is_regular_file(file, ec) || fs::canonical(file, ec).parent_path() != fs::canonical(folder, ec)) {
+        meta.errors.push_back(name + ": not a regular file inside its folder; not read, using default pivot and "
+                                     "pixelsPerUnit");
+        return meta;
+    }
+    std::ifstream in(file);
+    std::vector<std::string> duplicates;
+    json doc = json::parse(in, duplicateKeyWatcher<json>(duplicates), /*allow_exceptions=*/false,
+                           /*ignore_comments=*/true);
     if (doc.is_discarded() || !doc.is_object()) {
         meta.errors.push_back(name + ": not a JSON object; using default pivot and pixelsPerUnit");
         return meta;
     }
+    for (const std::string& key : duplicates)
+        meta.errors.push_back(name + ": the key '" + key + "' is written twice in one object");
     if (auto d = doc.find("default"); d != doc.end()) {
         Override o = readEntry(*d, name + " \"default\"");
         if (o.pivot) meta.defaults.pivot = *o.pivot;
