@@ -36,6 +36,35 @@ bool readFile(const fs::path& path, std::string& out) {
     return true;
 }
 
+// Every file the pack reads itself (pack.json, templates, scenes) goes through
+// this: only a regular file whose real path lies inside the pack's real folder
+// is read. Anything else is named in the error, never opened (a pipe would
+// never end) and never quoted (a link could lead to any file on the machine).
+bool readPackFile(const fs::path& root, const fs::path& path, std::string& out, std::string& error) {
+    std::error_code ec;
+    fs::file_status status = fs::status(path, ec);
+    if (ec && !fs::exists(fs::symlink_status(path, ec))) {
+        error = "cannot read the file";
+        return false;
+    }
+    if (!fs::is_regular_file(status)) {
+        error = "not a regular file (a folder, a pipe, a device or a link that leads nowhere); not read";
+        return false;
+    }
+    fs::path real = fs::canonical(path, ec);
+    fs::path realRoot = fs::canonical(root, ec);
+    auto [a, b] = std::mismatch(realRoot.begin(), realRoot.end(), real.begin(), real.end());
+    if (ec || a != realRoot.end()) {
+        error = "leads outside the pack folder; not read";
+        return false;
+    }
+    if (!readFile(real, out)) {
+        error = "cannot read the file";
+        return false;
+    }
+    return true;
+}
+
 PackSettings defaultSettings() {
     PackSettings s;
     s.name = "untitled";
@@ -196,6 +225,8 @@ void readSettings(const detail::Json& j, PackSettings& s, ContentErrors& errors,
     } else {
         for (auto& sc : j["scenes"]) {
             if (!sc.is_string()) err("scenes", "every scene is a file path inside the pack");
+            else if (std::find(s.scenes.begin(), s.scenes.end(), sc.get<std::string>()) != s.scenes.end())
+                err("scenes", "'" + sc.get<std::string>() + "' is listed twice (a scene is one level: list it once)");
             else s.scenes.push_back(sc.get<std::string>());
         }
     }
@@ -327,9 +358,10 @@ bool Pack::loadLibraries(const std::vector<std::string>& names, ContentErrors& e
 
 std::unique_ptr<Pack> Pack::loadFolder(const fs::path& folder, ContentErrors& errors, std::vector<fs::path>& loading,
                                        const std::string& prefix) {
-    std::string text;
-    if (!readFile(folder / "pack.json", text)) {
-        errors.push_back({(folder / "pack.json").string(), "", "", "", "cannot read the pack settings (is this a pack folder?)"});
+    std::string text, why;
+    if (!readPackFile(folder, folder / "pack.json", text, why)) {
+        errors.push_back({(folder / "pack.json").string(), "", "", "",
+                          why == "cannot read the file" ? "cannot read the pack settings (is this a pack folder?)" : why});
         return nullptr;
     }
     size_t before = errors.size();
@@ -361,15 +393,23 @@ std::unique_ptr<Pack> Pack::loadFolder(const fs::path& folder, ContentErrors& er
     std::error_code ec;
     if (fs::is_directory(tdir, ec)) {
         std::vector<fs::path> files;
-        for (auto& e : fs::recursive_directory_iterator(tdir, ec))
-            if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
+        // Walked without exceptions: a link loop or an unreadable folder is reported, not thrown.
+        fs::recursive_directory_iterator it(tdir, ec), end;
+        for (; !ec && it != end; it.increment(ec)) {
+            std::error_code statusError;
+            bool folder = it->is_directory(statusError);
+            if (it->path().extension() == ".json" || (statusError && !folder)) files.push_back(it->path());
+        }
+        if (ec)
+            errors.push_back({fs::relative(tdir, pack->root_).generic_string(), "", "", "",
+                              "cannot list the templates: " + ec.message()});
         std::sort(files.begin(), files.end());
         for (auto& f : files) {
             std::string rel = fs::relative(f, pack->root_).generic_string();
             std::string name = fs::relative(f, tdir).replace_extension().generic_string();
-            std::string body;
-            if (!readFile(f, body)) {
-                errors.push_back({rel, "", "", "", "cannot read the file"});
+            std::string body, why;
+            if (!readPackFile(pack->root_, f, body, why)) {
+                errors.push_back({rel, "", "", "", why});
                 continue;
             }
             Impl::TemplateSource src;
@@ -529,7 +569,7 @@ std::vector<std::unique_ptr<GameObject>> Pack::buildScene(int index, ContentErro
     if (it == impl_->scenes.end()) {
         fs::path full;
         std::string why, text;
-        if (!resolveAsset(file, full, why) || !readFile(full, text)) {
+        if (!resolveAsset(file, full, why) || !readPackFile(full.parent_path(), full, text, why)) {
             errors.push_back({file, "", "", "", why.empty() ? "cannot read the file" : why});
             return {};
         }

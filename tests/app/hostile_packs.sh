@@ -37,7 +37,8 @@ expect() {
   local out rc
   out="$(timeout 60 "$game" validate "$work/pack" 2>&1 </dev/null)"
   rc=$?
-  if [ "$rc" -ne 1 ] || ! grep -qE -- "$1" <<<"$out"; then
+  # Nothing outside the pack may be read, so none of it may show in a report.
+  if [ "$rc" -ne 1 ] || ! grep -qE -- "$1" <<<"$out" || grep -q SECRET <<<"$out"; then
     echo "FAIL ($2): validate exited $rc (want 1), output:"
     tail -n 4 <<<"$out" | sed 's/^/    /'
     echo "    (wanted /$1/)"
@@ -79,6 +80,17 @@ ln -s "$work/outside.json" "$work/pack/art/sprites.json"
 expect "sprites.json: not a regular file inside its folder; not read" "sprites.json linked outside"
 good; rm "$work/pack/art/sprites.json"; mkfifo "$work/pack/art/sprites.json"
 expect "sprites.json: not a regular file inside its folder; not read" "sprites.json as a pipe"
+echo 'SECRET-CONTENT {"name": "Leak"}' >"$work/secret.json"
+good; ln -s "$work/secret.json" "$work/pack/templates/props/leak.json"
+expect "templates/props/leak.json: leads outside the pack folder; not read" "template linked outside"
+good; rm "$work/pack/pack.json"; ln -s "$work/secret.json" "$work/pack/pack.json"
+expect "pack.json: leads outside the pack folder; not read" "pack.json linked outside"
+good; ln -s loop.json "$work/pack/templates/props/loop.json"
+expect "templates/props/loop.json: not a regular file" "template link loop"
+good; mkfifo "$work/pack/templates/props/pipe.json"
+expect "templates/props/pipe.json: not a regular file" "template as a pipe"
+good; echo '{"name": "tiny", "scenes": ["scenes/map.json", "scenes/map.json"]}' >"$work/pack/pack.json"
+expect "pack.json: field scenes: 'scenes/map.json' is listed twice" "scene listed twice"
 good; scene '{"name": "PERSISTENCE", "components": [{"type": "FSM"}]}, {"name": "Spare", "components": [{"type": "FSM"}]}'
 expect "object 'Spare': component FSM: a second FSM \(the first is on 'PERSISTENCE'\)" "second FSM"
 # Sizes have limits.
