@@ -16,6 +16,18 @@ void collect(const engine::GameObject& o, std::map<std::string, std::vector<std:
 }
 } // namespace
 
+void checkSceneList(const engine::Pack& pack, engine::ContentErrors& errors) {
+    const auto& scenes = pack.settings().scenes;
+    for (size_t i = 0; i < scenes.size(); ++i)
+        for (size_t j = 0; j < i; ++j)
+            if (scenes[i] == scenes[j]) {
+                errors.push_back({"pack.json", "", "", "scenes",
+                                  "'" + scenes[i] + "' is listed twice (scenes " + std::to_string(j) + " and " +
+                                      std::to_string(i) + "): each level is a scene file of its own"});
+                break;
+            }
+}
+
 void checkSingletons(const std::vector<std::unique_ptr<engine::GameObject>>& objects, const std::string& file,
                      engine::ContentErrors& errors) {
     std::map<std::string, std::vector<std::string>> found;

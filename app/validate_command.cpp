@@ -37,9 +37,7 @@ int validateCommand(int argc, char** argv) {
     int scenes = 0;
     if (pack) {
         scenes = pack->sceneCount();
-        auto built = authoring::buildScenes(*pack, errors);
-        for (const auto& scene : built) checkSingletons(scene.roots, scene.file, errors);
-        if (errors.empty()) authoring::checkLayout(*pack, built, errors);
+        checkSceneList(*pack, errors);
     }
     // What the loaders only log (and a run would log too) is a problem of the pack as well.
     for (const std::string& line : engine::Log::lines()) errors.push_back({"", "", "", "", line});

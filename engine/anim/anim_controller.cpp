@@ -384,7 +384,7 @@ std::shared_ptr<const AnimController> parseAnimController(std::string_view text,
 std::shared_ptr<const AnimController> loadAnimController(const std::string& path, const std::string& file,
                                                          std::string& error) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
+    if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec)) {
         error = file + ": not a regular file";
         return nullptr;
     }

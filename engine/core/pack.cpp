@@ -225,8 +225,6 @@ void readSettings(const detail::Json& j, PackSettings& s, ContentErrors& errors,
     } else {
         for (auto& sc : j["scenes"]) {
             if (!sc.is_string()) err("scenes", "every scene is a file path inside the pack");
-            else if (std::find(s.scenes.begin(), s.scenes.end(), sc.get<std::string>()) != s.scenes.end())
-                err("scenes", "'" + sc.get<std::string>() + "' is listed twice (a scene is one level: list it once)");
             else s.scenes.push_back(sc.get<std::string>());
         }
     }
@@ -401,12 +399,13 @@ std::unique_ptr<Pack> Pack::loadFolder(const fs::path& folder, ContentErrors& er
             if (it->path().extension() == ".json" || (statusError && !folder)) files.push_back(it->path());
         }
         if (ec)
-            errors.push_back({fs::relative(tdir, pack->root_).generic_string(), "", "", "",
+            errors.push_back({tdir.lexically_relative(pack->root_).generic_string(), "", "", "",
                               "cannot list the templates: " + ec.message()});
         std::sort(files.begin(), files.end());
         for (auto& f : files) {
-            std::string rel = fs::relative(f, pack->root_).generic_string();
-            std::string name = fs::relative(f, tdir).replace_extension().generic_string();
+            // Named by where they are, not by where a link leads.
+            std::string rel = f.lexically_relative(pack->root_).generic_string();
+            std::string name = f.lexically_relative(tdir).replace_extension().generic_string();
             std::string body, why;
             if (!readPackFile(pack->root_, f, body, why)) {
                 errors.push_back({rel, "", "", "", why});
