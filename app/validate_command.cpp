@@ -38,6 +38,9 @@ int validateCommand(int argc, char** argv) {
     if (pack) {
         scenes = pack->sceneCount();
         checkSceneList(*pack, errors);
+        auto built = authoring::buildScenes(*pack, errors);
+        for (const auto& scene : built) checkSingletons(scene.roots, scene.file, errors);
+        if (errors.empty()) authoring::checkLayout(*pack, built, errors);
     }
     // What the loaders only log (and a run would log too) is a problem of the pack as well.
     for (const std::string& line : engine::Log::lines()) errors.push_back({"", "", "", "", line});
