@@ -245,6 +245,40 @@ void Doll_Controller::OnTouchEnded() {
         myCDSlot_Component->UpdateDollOccupancy(false, myCDTab_Component->tabNumber);
 }
 
+void Doll_Controller::LetGoAtSceneChange() {
+    if (!isSelected) return;
+    isSelected = false;
+    engine::GameObject& self = gameObject();
+    setKinematic(true);
+    if (myRigidbody2D) myRigidbody2D->velocity = engine::Vec2(0.0f);
+    self.setLocalScale(OriginalScale);
+    if (inCar) RemoveDollFromCar();
+    OnChair = false;
+    ChairTransform = nullptr;
+    OnBed = false;
+    BedTransform = nullptr;
+    if (overCharacterDrawer && !isShopDoll && myCDSlot_Component && myCDTab_Component) {
+        isInCD = true;
+        DollInCDOnSceneChange();
+        return;
+    }
+    overCharacterDrawer = false;
+    // The last floor it stood on; a seat or bed spot only when it never stood on one.
+    Doll_Persistence* persistence = myDollPersistence.get();
+    engine::Vec3 spot = persistence ? persistence->lastPosition : self.position();
+    std::string layer = persistence ? persistence->lastSortingLayer : std::string();
+    if (!dollSavedState.sortingLayerName.empty()) {
+        spot = dollSavedState.position;
+        layer = dollSavedState.sortingLayerName;
+    }
+    self.setPosition(spot);
+    if (mySortingGroup && !layer.empty()) mySortingGroup->sortingLayerName = layer;
+    if (persistence) {
+        persistence->lastPosition = spot;
+        persistence->lastSortingLayer = layer;
+    }
+}
+
 // ---- Landing ----
 
 void Doll_Controller::SetFloorLayer(FloorCollidesWith CollisionMask) {

@@ -126,6 +126,14 @@ public:
     // Pick-up, release, landing and draw order.
     void OnTouchBegan();
     void OnTouchEnded();
+    /// A finger held the character when its level went away; the next level's
+    /// drag controller knows nothing of that finger, so its lift would never
+    /// come. The hold ends here: over the drawer the character is stored as a
+    /// drop there would; otherwise it stands again, at its own size, where it
+    /// was last put down on a floor (a chair or bed it was held over went with
+    /// the old level). The scene-load rules then park it or put it back. Does
+    /// nothing to a character no finger holds.
+    void LetGoAtSceneChange();
     void SetFloorLayer(FloorCollidesWith CollisionMask);
     void AdjustDollOrderInLayer();
     void ReducePositionInOrderInLayer();

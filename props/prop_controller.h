@@ -200,6 +200,13 @@ public:
     /// The scene-load rules for this prop (see props/prop_scene_load.cpp): shown
     /// in its own level, hidden in place in the others, carried along by its holder.
     void SAMURAIkitty();
+    /// A finger held the prop when its level went away. The next level's drag
+    /// controller knows nothing of that finger, so its lift would never come:
+    /// the hold ends here as a plain drop (no hand-off, since what it was held
+    /// over went with the old level) in the level it was picked up in, and the
+    /// prop is hidden in place unless `level` is that level. It falls and lands
+    /// when its level is shown again. Does nothing to a prop no finger holds.
+    void LetGoAtSceneChange(int level);
 
     // Hand-offs at release; each re-checks its own flag and recorded object.
     /// Over an open bin: the prop is deactivated and the bin plays its sound and effect.
@@ -234,6 +241,8 @@ private:
     void stepBack(const engine::HandleTable& handles);
     bool parentIsProps() const;
     void setDrawLayer(std::string_view layer);
+    /// Scale zero, collider off, body out of the simulation; position and parent kept.
+    void hideInPlace();
     /// The hand-off checks of a drop (bin, toilet, plate, container, machine,
     /// head, face, paws, rolls and perfume).
     void HandOffChecks();

@@ -3,9 +3,9 @@
 // in levels 1 to 4 a prop of L is shown and a prop of another of levels 1 to 4
 // hidden in place; level 5 hides every prop of levels 1 to 7; levels 6 and 7 leave
 // them as they are. A prop that travels with a holder (in a paw, on a plate a
-// character or the drawer carries) is left alone, and so is a prop a finger
-// is holding: it belongs to the level it is carried into, and its next drop
-// records that level.
+// character or the drawer carries) is left alone. A prop a finger was
+// holding has been let go in its own level first (LetGoAtSceneChange): the
+// finger's lift belongs to a drag controller that has gone with the old level.
 #include "characters/doll_controller.h"
 #include "engine/core/game.h"
 #include "engine/physics/collider.h"
@@ -16,6 +16,8 @@
 #include "props/hospital_tray.h"
 #include "props/location_props.h"
 #include "props/prop_controller.h"
+#include "props/prop_costume.h"
+#include "props/prop_interactive_button.h"
 #include "props/shop_trolley.h"
 #include "state/persist_dolls.h"
 #include "state/persistence.h"
@@ -54,6 +56,35 @@ void refresh(engine::Collider* collider) {
 
 } // namespace
 
+void Prop_Controller::hideInPlace() {
+    gameObject().setLocalScale(engine::Vec3(0.0f));
+    if (myBoxCollider2D) myBoxCollider2D->setEnabled(false);
+    if (myRigidbody2D) myRigidbody2D->simulated = false;
+}
+
+void Prop_Controller::LetGoAtSceneChange(int level) {
+    if (!isSelected) return;
+    engine::GameObject& self = gameObject();
+    isSelected = false;
+    hasBeenReleased = true;
+    overCD = false;
+    setDrawLayer(kFallingLayer);
+    self.setLocalScale(OriginalScale);
+    if (!isInteractable && myBoxCollider2D) {
+        myBoxCollider2D->size = originalSize;
+        myBoxCollider2D->offset = originalOffset;
+    }
+    if (Prop_Costume* costume = self.getComponentInChildren<Prop_Costume>(true)) {
+        costume->touchingADoll = false;
+        costume->OnTouchEnded();
+    }
+    if (!isChildedToDoll) self.setRotation(engine::Quat(1, 0, 0, 0));
+    if (isInteractable)
+        if (auto* button = self.getComponentInChildren<Prop_InteractiveButton>(true)) button->HideButton(true);
+    if (parentIsProps() && !inMachine && myRigidbody2D) myRigidbody2D->bodyType = engine::BodyType::Dynamic;
+    if (level != propIsOnLevel) hideInPlace();
+}
+
 void Prop_Controller::SAMURAIkitty() {
     const int level = engine::activeSceneIndex();
     engine::GameObject& self = gameObject();
@@ -68,19 +99,14 @@ void Prop_Controller::SAMURAIkitty() {
         trolley->DetachFromDoll();
     }
     if (onPlate && carriedByHolder(self)) isChildedToDoll = true;
+    LetGoAtSceneChange(level);
     if (isChildedToDoll) return;
-    if (isSelected) {
-        propIsOnLevel = level;
-        return;
-    }
 
     switch (visibilityIn(level, propIsOnLevel)) {
     case Visibility::Leave:
         return;
     case Visibility::Hide:
-        self.setLocalScale(engine::Vec3(0.0f));
-        if (myBoxCollider2D) myBoxCollider2D->setEnabled(false);
-        if (myRigidbody2D) myRigidbody2D->simulated = false;
+        hideInPlace();
         return;
     case Visibility::Show:
         break;

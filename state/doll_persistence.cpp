@@ -67,9 +67,8 @@ void Doll_Persistence::onCreate() {
 void Doll_Persistence::NINJAkitty() {
     Doll_Controller* doll = MyDoll.get();
     if (!doll) return;
-    // A character a finger is holding goes where the finger takes it; its
-    // next release records its level.
-    if (doll->isSelected) return;
+    // The finger's lift belongs to a drag controller that went with the old level.
+    doll->LetGoAtSceneChange();
     const int level = engine::activeSceneIndex();
     if (doll->isPushingTrolley) doll->PushTrolley(false);
     dollIsOnLevel = doll->currentLevel;

@@ -50,6 +50,8 @@ void PERSIST_Doll::OnLevelFinishedLoading() {
     if (!isInstance()) return;
     Doll_Controller* doll = MyDoll.get();
     if (!doll) return;
+    // The finger's lift belongs to a drag controller that went with the old level.
+    doll->LetGoAtSceneChange();
     const int level = engine::activeSceneIndex();
     const int recorded = doll->currentLevel;
     const bool ownLevel = (level == 1 && recorded == 1) || (level == 2 && recorded == 2);

@@ -22,12 +22,17 @@ void PERSIST_PROPS::OnLevelFinishedLoading() {
     // A copy brought by a reload of the first scene hears this load before it goes.
     if (instance.get() != this) return;
     const int level = engine::activeSceneIndex();
-    if (level < 1 || level > 7) return;
     // Handlers may reparent props; walk a copy of the list.
     const std::vector<engine::Ref<engine::GameObject>> props = allProps;
-    for (const engine::Ref<engine::GameObject>& entry : props)
-        if (engine::GameObject* prop = entry.get())
-            if (Prop_Controller* controller = prop->getComponent<Prop_Controller>()) controller->SAMURAIkitty();
+    for (const engine::Ref<engine::GameObject>& entry : props) {
+        engine::GameObject* prop = entry.get();
+        Prop_Controller* controller = prop ? prop->getComponent<Prop_Controller>() : nullptr;
+        if (!controller) continue;
+        // Levels without prop rules (the map among them) still end a hold the
+        // old level's drag controller can no longer end.
+        if (level < 1 || level > 7) controller->LetGoAtSceneChange(level);
+        else controller->SAMURAIkitty();
+    }
 }
 
 void PERSIST_PROPS::describe(engine::Describe<PERSIST_PROPS>& d) {
