@@ -1,14 +1,14 @@
 // The generator buttons of the shipped town, pressed as a finger would: the
 // food buttons of both houses lay their snack, hide behind the radial bar and
-// come back; the second house's baby buttons bring newborn characters that
-// get drawer homes of their own, stand on the floor, are parked in their
-// drawer slots in the other house and are back where they were left after a
-// trip to the map.
+// come back; the second house's baby buttons bring newborns, props of that
+// house that land on its floors, are hidden in the other house and are back
+// where they were left after a trip to the map.
 #include "characters/doll_controller.h"
 #include "characters/ui_character_drawer.h"
 #include "engine/core/game.h"
 #include "engine/core/log.h"
 #include "engine/display/display.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
@@ -98,45 +98,46 @@ TEST_F(ShippedGenerators, EachHousesFoodButtonLaysASnackThatStaysAfterTheMap) {
     }
 }
 
-TEST_F(ShippedGenerators, NewbornsAreCharactersWithDrawerHomesOfTheirOwnThatOutliveTheLevel) {
+// Newborns are props, like every generated prop: listed with the run's props,
+// persistent, of the fixtures house; no character (nor drawer home) is added,
+// so a day of babies cannot fill the drawer.
+TEST_F(ShippedGenerators, NewbornsAreRunLongPropsOfTheirHouseThatLandAndOutliveTheLevel) {
     go(2);
     const size_t family = dolls().size();
+    const size_t props = PERSIST_PROPS::instance->allProps.size();
     ASSERT_TRUE(press("FixturesHouseGenerators/BabyButton/Face1"));
     ASSERT_TRUE(press("FixturesHouseGenerators/BabyButton/Face2"));
     seconds(2);
-    ASSERT_EQ(dolls().size(), family + 2);
+    EXPECT_EQ(dolls().size(), family) << "no new characters";
+    ASSERT_EQ(PERSIST_PROPS::instance->allProps.size(), props + 2);
     EXPECT_FALSE(shown("FixturesHouseGenerators/BabyButton/Face1"));
     EXPECT_FALSE(shown("FixturesHouseGenerators/BabyButton/Face2"));
 
-    std::set<std::pair<UI_CharacterDrawer_Slot*, int>> homes;
-    for (const engine::Ref<engine::GameObject>& d : dolls()) {
-        Doll_Controller* c = d->getComponent<Doll_Controller>();
-        ASSERT_NE(c->myCDSlot_Component.get(), nullptr) << d->name();
-        EXPECT_TRUE(homes.insert({c->myCDSlot_Component.get(), c->myCDTab_Component->tabNumber}).second)
-            << d->name() << " shares a drawer home";
-        EXPECT_EQ(c->myCDSlot_Component->dollEntry(c->myCDTab_Component->tabNumber), c) << d->name();
-    }
-    std::vector<engine::GameObject*> babies{dolls()[family].get(), dolls()[family + 1].get()};
+    std::vector<engine::GameObject*> babies{PERSIST_PROPS::instance->allProps[props].get(),
+                                            PERSIST_PROPS::instance->allProps[props + 1].get()};
     std::vector<engine::Vec3> spots;
-    for (size_t i = 0; i < babies.size(); ++i) {
-        Doll_Controller* c = babies[i]->getComponent<Doll_Controller>();
-        EXPECT_EQ(c->dollID, static_cast<int>(family + i));
-        EXPECT_FALSE(c->isShopDoll);
-        EXPECT_TRUE(babies[i]->isPersistent());
-        EXPECT_GT(c->FloorLayer, 0) << babies[i]->name() << " stands on a floor";
-        spots.push_back(babies[i]->position());
+    for (engine::GameObject* b : babies) {
+        ASSERT_NE(b, nullptr);
+        SCOPED_TRACE(b->name());
+        EXPECT_EQ(b->getComponent<Doll_Controller>(), nullptr);
+        Prop_Controller* p = b->getComponent<Prop_Controller>();
+        ASSERT_NE(p, nullptr);
+        EXPECT_TRUE(b->isPersistent());
+        EXPECT_EQ(p->propIsOnLevel, 2);
+        EXPECT_EQ(p->mySortingGroup->sortingLayerName.rfind("Floor", 0), 0u) << "landed on a floor";
+        EXPECT_NE(p->mySortingGroup->sortingLayerName, "Floor27") << "not still falling";
+        spots.push_back(b->position());
     }
     EXPECT_GT(spots[0].y, 3.0f) << "the first button's baby arrives in the attic";
     EXPECT_LT(spots[1].y, -4.0f) << "the day-care baby in the hall";
 
-    // In the other house they wait in their drawer slots; back home they stand where they were.
+    // Hidden in the other house; back home they lie where they were.
     go(1);
-    for (engine::GameObject* b : babies)
-        EXPECT_EQ(b->parent(), &b->getComponent<Doll_Controller>()->myCDSlot_Component->gameObject()) << b->name();
+    for (engine::GameObject* b : babies) EXPECT_EQ(b->localScale(), engine::Vec3(0.0f)) << b->name();
     go(0);
     go(2);
     for (size_t i = 0; i < babies.size(); ++i) {
-        EXPECT_EQ(babies[i]->parent(), nullptr) << babies[i]->name();
+        EXPECT_NE(babies[i]->localScale(), engine::Vec3(0.0f)) << babies[i]->name();
         EXPECT_NEAR(babies[i]->position().x, spots[i].x, 0.01f) << babies[i]->name();
         EXPECT_NEAR(babies[i]->position().y, spots[i].y, 0.01f) << babies[i]->name();
     }
