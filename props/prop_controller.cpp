@@ -24,6 +24,7 @@
 #include "props/shop_trolley.h"
 #include "state/fsm.h"
 #include "state/persist_props.h"
+#include "state/singleton.h"
 
 #include <cmath>
 
@@ -72,7 +73,9 @@ void Prop_Controller::onCreate() {
     // A hat created on a head keeps its head.
     if (!isChildedToDoll) dollHead.reset();
 
-    ++FSM::propCount;
+    // A copy that a reload of the first scene brings, and that goes at once with
+    // its list, is no prop of the run: it must not move the draw orders on.
+    if (!dollhouse::isDiscardedCopy(self)) ++FSM::propCount;
     myAudioSource = self.getComponent<engine::AudioSource>();
     // The props root is taken again on the first frame; taking it here as well covers a level
     // that loads straight after the map, before any frame: its scene load already re-parents
@@ -105,6 +108,8 @@ void Prop_Controller::OnTouchBegan() {
     engine::GameObject& self = gameObject();
     // A bounce still running would pull the prop away from the finger.
     motion_.stop();
+    restsOnFloor_ = false;
+    inDrawer_ = false;
     zAtBandTop_ = false;
     moveStep_.stop();
 
@@ -265,7 +270,10 @@ void Prop_Controller::OnTouchEnded() {
         else mySpriteRenderer->sprite = ExpandWhileHeld ? ExpandedStateSprite : CompressedStateSprite;
     }
 
-    if (overCD && !isChildedToDoll) startSequence(OnDroppedOverCD());
+    if (overCD && !isChildedToDoll) {
+        inDrawer_ = true;
+        startSequence(OnDroppedOverCD());
+    }
     if (self.compareTag("Trolley") && !overCD) {
         engine::log("Trolley call from ontouchended ");
         if (auto* trolley = inChildren<Shop_Trolley>(self)) trolley->CheckIfTrolleyBeingHeld();
@@ -306,6 +314,15 @@ void Prop_Controller::SetFloorLayer(FloorCollidesWith CollisionMask) {
     if (overCD && Camera_Controller::instance && Camera_Controller::instance->drawerIsOpen) return;
     // Over a character or a closed cupboard the prop keeps falling to a floor below.
     if (!collidingWithFloor || keptOffByCharacter() || cupboardCount != 0) return;
+    // Let go into the open drawer: it lies there, in front of the floor its foot
+    // may reach into, until a finger takes it out.
+    if (inDrawer_) return;
+    // Already at rest on this floor: its foot meeting the floor again (the
+    // landing bounce lifts it out and back, a level shows it again) is no new
+    // landing, which would give it a new order and step every other prop back.
+    if (restsOnFloor_ && !hasBeenReleased && restFloor_ == FloorLayer && myRigidbody2D &&
+        myRigidbody2D->bodyType == engine::BodyType::Kinematic)
+        return;
 
     makeKinematic(myRigidbody2D.get());
     AdjustPropOrderInLayer();
@@ -316,6 +333,8 @@ void Prop_Controller::SetFloorLayer(FloorCollidesWith CollisionMask) {
         engine::log("Prop_Controller Switch error !!");
     } else {
         setDrawLayer(layer);
+        restsOnFloor_ = true;
+        restFloor_ = FloorLayer;
         // AdjustPropOrderInLayer left z = an integer - propCount/100; keep that fraction in the floor's band.
         engine::Vec3 p = worldPosition();
         p.y = floorVector.y + floorOffset;
@@ -356,7 +375,8 @@ inline void Prop_Controller::stepBack(const engine::HandleTable& handles) {
         if (auto* group = static_cast<engine::SortingGroup*>(handles.resolve(mySortingGroup.handle())))
             group->sortingOrder = myOrderInLayer;
     }
-    if (inContainer || onPlate) return;
+    // Worn or held by a character, its depth is the character's: a hat stands 2 nearer than the head.
+    if (inContainer || onPlate || isChildedToDoll) return;
     if (zAtBandTop_ && zSettledFloor_ == FloorLayer) return;
     const float z = worldPosition().z;
     if (z < -10.0f - static_cast<float>(FloorLayer)) {

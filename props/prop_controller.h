@@ -257,6 +257,9 @@ private:
     void setWorldZ(float z);
 
     engine::SequenceHandle motion_;      ///< the running bounce, stopped at pick-up
+    bool restsOnFloor_ = false;          ///< landed on floor restFloor_ and not picked up since
+    int restFloor_ = 0;
+    bool inDrawer_ = false;              ///< let go into the open drawer and not picked up since
     engine::SequenceHandle moveStep_;    ///< the bounce's current MoveProp
     PropDrawOrder* drawOrder_ = nullptr;   ///< the game's list, while enabled
     std::size_t drawOrderSlot_ = SIZE_MAX; ///< index in it
