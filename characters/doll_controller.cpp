@@ -19,6 +19,7 @@
 #include "state/doll_persistence.h"
 #include "state/fsm.h"
 #include "state/persistence.h"
+#include "state/singleton.h"
 
 #include <algorithm>
 #include <cmath>
@@ -145,7 +146,9 @@ void Doll_Controller::onCreate() {
     // Hidden parts count: a character the scene data puts to bed starts with its body hidden.
     myBody = self.getComponentInChildren<Doll_Body>(true);
     mySortingGroup = self.getComponentInChildren<engine::SortingGroup>(true);
-    ++FSM::dollCount;
+    // A copy that a reload of the first scene brings, and that goes at once with
+    // its list, is no character of the run: it must not move the draw orders on.
+    if (!dollhouse::isDiscardedCopy(self)) ++FSM::dollCount;
     myAudioSource = self.getComponent<engine::AudioSource>();
     myDollPersistence = self.getComponent<Doll_Persistence>();
 
@@ -206,7 +209,11 @@ void Doll_Controller::OnTouchBegan() {
     // A top-level character moves freely under the finger; it stays persistent.
     gameObject().setParent(nullptr, true);
     if (dollIsSleeping && BedTransform) PutDollToBed(false, BedTransform.get());
-    if (overCharacterDrawer) OnBed = false;
+    // Out of the drawer by finger: a bed it was parked from is not its any more.
+    if (overCharacterDrawer) {
+        if (OnBed) leaveBedRecord();
+        OnBed = false;
+    }
 }
 
 void Doll_Controller::OnTouchEnded() {
@@ -283,6 +290,9 @@ void Doll_Controller::LetGoAtSceneChange() {
 
 void Doll_Controller::SetFloorLayer(FloorCollidesWith CollisionMask) {
     if (isSelected) return;
+    // A bed places its sleeper: feet that meet a floor marker on the bed, while
+    // tucked in or asleep, must not land her in that floor's layer and order.
+    if (dollIsSleeping || tuckingIn_) return;
     if (CollisionMask == FloorCollidesWith::Prop) {
         setKinematic(false); // falls through a floor meant for props only
         return;
@@ -364,15 +374,32 @@ void Doll_Controller::ReducePositionInOrderInLayer() {
 
 // ---- Contacts ----
 
+bool Doll_Controller::keepsSeatOf(const engine::GameObject& chair) const {
+    if (!chair.destroyRequested() || !dollsArse) return false;
+    const ENV_Seat* seat = chair.getComponent<ENV_Seat>();
+    return seat && seat->dollInChair.get() == dollsArse.get();
+}
+
+bool Doll_Controller::keepsBedOf(const engine::GameObject& bedObject) const {
+    if (!bedObject.destroyRequested() || !dollsArse) return false;
+    const ENV_Bed* bed = bedObject.getComponent<ENV_Bed>();
+    return bed && bed->dollInBed.get() == dollsArse.get();
+}
+
 void Doll_Controller::onContactBegin(engine::Collider& other) {
     engine::GameObject& o = other.gameObject();
     if (o.getComponent<ENV_FloorMask>()) isOverFloorMask = true;
     if (o.compareTag("Chair")) {
+        // Seated on a chair that went with its level, and brought by a scene load
+        // onto this one (a passenger arriving in the car, a sitter put back): it
+        // sits here now, so this seat records it and reads taken.
+        const bool arrives = !isSelected && OnChair && !ChairTransform;
         OnChair = true;
         ChairTransform = &o;
         const ENV_Seat* seat = o.getComponent<ENV_Seat>();
         inCar = seat && seat->isCarSeat;
         carSeatNumber = seat ? seat->carSeatNumber : 0;
+        if (arrives) CheckIfDollIsSeated(true, &o);
     } else if (o.compareTag("Bed")) {
         OnBed = true;
         BedTransform = &o;
@@ -409,14 +436,16 @@ void Doll_Controller::onContactEnd(engine::Collider& other) {
     engine::GameObject& o = other.gameObject();
     if (o.getComponent<ENV_FloorMask>()) isOverFloorMask = false;
     // Only leaving the recorded chair or bed counts: sliding from one chair
-    // onto the next must not forget the one the character is over now.
-    if (o.compareTag("Chair") && (!ChairTransform || ChairTransform.get() == &o)) {
+    // onto the next must not forget the one the character is over now. A seat
+    // or bed that goes away with its level under a seated passenger or a
+    // sleeper is not left: the scene-load rules read the car seat and the bed.
+    if (o.compareTag("Chair") && (!ChairTransform || ChairTransform.get() == &o) && !keepsSeatOf(o)) {
         OnChair = false;
         inCar = false;
         carSeatNumber = 0;
     }
     if (o.compareTag("Bed")) {
-        if (!BedTransform || BedTransform.get() == &o) OnBed = false;
+        if ((!BedTransform || BedTransform.get() == &o) && !keepsBedOf(o)) OnBed = false;
     } else if (o.compareTag("CharacterDrawer")) {
         if (gameObject().activeInHierarchy()) {
             overCharacterDrawer = false;
@@ -449,7 +478,7 @@ void Doll_Controller::ChangeFaceColourBack() {
 engine::Sequence Doll_Controller::MoveDoll(engine::Vec3 source, engine::Vec3 target, float overTime,
                                            bool scaleDoll, float targetScale) {
     const double start = engine::time().time;
-    const engine::Vec3 endScale(targetScale, targetScale, 0.0f);
+    const engine::Vec3 endScale(targetScale, targetScale, 1.0f); // depth unscaled, see kStoredLocalScale
     while (engine::time().time < start + overTime) {
         const float t = std::clamp(static_cast<float>((engine::time().time - start) / overTime), 0.0f, 1.0f);
         gameObject().setPosition(source + (target - source) * t);

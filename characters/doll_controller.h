@@ -155,6 +155,8 @@ public:
     void RemoveDollFromBed();
     void RemoveDollFromCar();
     void ResetDollInBed();
+    /// A row of the bed table names this character as its sleeper.
+    bool hasBedRecord() const;
     /// The tuck-in glide: from `source` to `target` over `overTime` seconds of game time,
     /// turning from upright to `targetRotation` degrees about the view axis; then asleep.
     engine::Sequence MoveAndRotateDoll(engine::Vec3 source, engine::Vec3 target, float overTime,
@@ -184,9 +186,17 @@ public:
     static void describe(engine::Describe<Doll_Controller>& d);
 
   private:
+    /// The chair or bed is going away (with its level) while it records this character.
+    bool keepsSeatOf(const engine::GameObject& chair) const;
+    bool keepsBedOf(const engine::GameObject& bed) const;
     void setKinematic(bool kinematic);
     void setZ(float z);
     /// Blanket of the bed's colour shown, body and arms hidden, eyes closed, asleep.
     void FallAsleep();
+    /// Takes the character's bed record out of the bed table and off the bed of the
+    /// current level, if that bed is here; used when it leaves the drawer by finger.
+    void leaveBedRecord();
     engine::Event::Id sortingSubscription_ = 0;
+    /// The tuck-in glide is running: the bed, not a floor under the feet, places the character.
+    bool tuckingIn_ = false;
 };

@@ -46,7 +46,8 @@ constexpr float kPushedOutTrolleyY = -4.5f;
 constexpr const char* kDrawerLayer = "CharacterDrawer";
 constexpr const char* kFirstTabName = "Tab (1)";
 
-const engine::Vec3 kStoredLocalScale(kStoredScale, kStoredScale, 0.0f);
+// Depth is not scaled: what a character wears stands 2 nearer than its head.
+const engine::Vec3 kStoredLocalScale(kStoredScale, kStoredScale, 1.0f);
 
 void holdStill(Doll_Controller& doll) {
     if (engine::Rigidbody2D* body = doll.myRigidbody2D.get()) {

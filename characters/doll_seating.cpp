@@ -186,6 +186,12 @@ engine::Sequence Doll_Controller::MoveAndRotateDoll(engine::Vec3 source, engine:
     const engine::Quat to = engine::rotationZ(targetRotation);
     ColliderBackOn colliderBackOn{myCollider2D};
     if (myCollider2D) myCollider2D->setEnabled(false);
+    // However the glide ends (a scene change can cut it short), it is over.
+    struct TuckInEnds {
+        bool& flag;
+        ~TuckInEnds() { flag = false; }
+    } tuckInEnds{tuckingIn_};
+    tuckingIn_ = true;
     while (engine::time().time < start + overTime) {
         const float t = std::clamp(static_cast<float>((engine::time().time - start) / overTime), 0.0f, 1.0f);
         gameObject().setPosition(source + (target - source) * t);
@@ -248,6 +254,25 @@ void Doll_Controller::RemoveDollFromBed() {
     PERSISTENCE* registry = PERSISTENCE::instance.get();
     if (!registry) return;
     if (int n = occupiedRowOf(*registry, dollID)) bed_table::clearRow(*registry, n);
+}
+
+void Doll_Controller::leaveBedRecord() {
+    PERSISTENCE* registry = PERSISTENCE::instance.get();
+    if (!registry) return;
+    const int n = occupiedRowOf(*registry, dollID);
+    if (!n) return;
+    engine::GameObject* bedObject = bed_table::row(*registry, n).bed->get();
+    ENV_Bed* bed = bedObject ? bedObject->getComponent<ENV_Bed>() : nullptr;
+    if (bed && bed->bedNumber == n && bed->dollInBed.get() == dollsArse.get())
+        bed->DisconnectDollFromBed();
+    else
+        bed_table::clearRow(*registry, n);
+    BedTransform = nullptr;
+}
+
+bool Doll_Controller::hasBedRecord() const {
+    PERSISTENCE* registry = PERSISTENCE::instance.get();
+    return registry && occupiedRowOf(*registry, dollID) != 0;
 }
 
 void Doll_Controller::ResetDollInBed() {

@@ -14,10 +14,11 @@
 namespace {
 
 
-/// The character's own resting size, flat in depth: (1, 1, 0) for the
-/// full-size characters; a smaller character (a baby) keeps its size.
+/// The character's own resting size; a smaller character (a baby) keeps its
+/// size. Not flat in depth: hats, wigs and glasses stand 2 nearer than the
+/// head by their depth under it, which a depth scale of 0 would cancel.
 engine::Vec3 putBackScale(const Doll_Controller& doll) {
-    return {doll.OriginalScale.x, doll.OriginalScale.y, 0.0f};
+    return doll.OriginalScale;
 }
 
 void setLayer(Doll_Controller& doll, const std::string& layer) {
@@ -108,9 +109,16 @@ void Doll_Persistence::restoreFromDrawer(int level) {
     self.setLocalScale(putBackScale(doll));
     doll.overCharacterDrawer = false;
     if (doll.OnChair && doll.myBody) doll.myBody->DollHasBeenSeated(true);
-    if (level == 2 && doll.OnBed) {
-        doll.ResetDollInBed();
-        setLayer(doll, "HiddenDoll");
+    // A sleeper parked from her bed goes back to sleep in it, in whichever
+    // level the bed stands: the bed table still holds her, and the level's bed
+    // reads that table, so character, bed and table agree.
+    if (doll.OnBed) {
+        if (doll.hasBedRecord()) {
+            doll.ResetDollInBed();
+            setLayer(doll, "HiddenDoll");
+        } else {
+            doll.OnBed = false;
+        }
     }
     if (doll.inCar && level != 4) {
         if (PERSISTENCE* registry = PERSISTENCE::instance.get())

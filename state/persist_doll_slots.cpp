@@ -62,12 +62,16 @@ void PERSIST_Doll::OnLevelFinishedLoading() {
         if (ownLevel && !doll->isInCD) {
             self.setParent(nullptr, true);
             self.setPosition(lastPosition);
-            self.setLocalScale(engine::Vec3(doll->OriginalScale.x, doll->OriginalScale.y, 0.0f));
+            self.setLocalScale(doll->OriginalScale);
             doll->overCharacterDrawer = false;
             if (doll->OnChair && doll->myBody) doll->myBody->DollHasBeenSeated(true);
-            if (doll->OnBed) {
-                if (level == 2) doll->ResetDollInBed();
+            // A sleeper goes back to sleep in her bed in either level, so that she,
+            // the bed and the bed table agree; one the table no longer holds stands.
+            if (doll->OnBed && doll->hasBedRecord()) {
+                doll->ResetDollInBed();
                 if (doll->mySortingGroup) doll->mySortingGroup->sortingLayerName = "HiddenDoll";
+            } else {
+                doll->OnBed = false;
             }
         } else if (otherLevel) {
             park();
@@ -83,7 +87,7 @@ void PERSIST_Doll::OnLevelFinishedLoading() {
         }
     } else if (ownLevel) {
         self.setPosition(lastPosition);
-        self.setLocalScale(engine::Vec3(doll->OriginalScale.x, doll->OriginalScale.y, 0.0f));
+        self.setLocalScale(doll->OriginalScale);
     } else if (otherLevel) {
         park();
     }

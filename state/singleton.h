@@ -31,4 +31,12 @@ template <class T> bool claimSingleton(T& self, engine::Ref<T>& instance) {
     return false;
 }
 
+/// True when the object or one of its parents is already on its way out: a
+/// copy from a reload of the first scene whose singleton removed it.
+inline bool isDiscardedCopy(const engine::GameObject& object) {
+    for (const engine::GameObject* o = &object; o; o = o->parent())
+        if (o->destroyRequested()) return true;
+    return false;
+}
+
 } // namespace dollhouse

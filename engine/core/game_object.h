@@ -57,6 +57,9 @@ public:
 
     /// True when this object's top-level object survives scene loads.
     bool isPersistent() const;
+    /// True from the moment the object's destruction is asked for (or its scene unloads)
+    /// until it is gone, so contact ends caused by its going can be told apart.
+    bool destroyRequested() const { return destroyRequested_; }
     /// The game this object lives in; null for templates and objects still being built.
     Game* game() const { return game_; }
 

@@ -43,7 +43,7 @@ TEST_F(ColourAndGlide, MoveDollGlidesAndScalesOverItsTime) {
     game->runFor(0.25, 0.05);
     EXPECT_NEAR(doll->gameObject().localScale().x, 0.9f, 1e-3);
     EXPECT_NEAR(doll->gameObject().localScale().y, 0.9f, 1e-3);
-    EXPECT_NEAR(doll->gameObject().localScale().z, 0.5f, 1e-3);
+    EXPECT_NEAR(doll->gameObject().localScale().z, 1.0f, 1e-3) << "depth is not scaled";
     EXPECT_NEAR(doll->gameObject().position().x, 2.0f, 1e-3);
     game->runFor(0.3, 0.05);
     EXPECT_EQ(doll->gameObject().position(), to) << "exactly the target at the end";

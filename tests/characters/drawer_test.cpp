@@ -124,7 +124,7 @@ class Drawer : public CharacterTest {
     void expectStored(Doll_Controller& d, int slotNumber, Vec3 world) {
         EXPECT_EQ(d.gameObject().parent(), &slot(slotNumber).gameObject());
         expectNear(d.gameObject().position(), world, "world position");
-        expectNear(d.gameObject().localScale(), {0.8f, 0.8f, 0.0f}, "local scale");
+        expectNear(d.gameObject().localScale(), {0.8f, 0.8f, 1.0f}, "local scale");
         EXPECT_EQ(layerOf(d), "CharacterDrawer");
         EXPECT_TRUE(isKinematic(d));
         EXPECT_TRUE(d.overCharacterDrawer);
@@ -546,7 +546,7 @@ TEST_F(TownDrawer, CharactersDroppedInTheOpenDrawerAreStoredAndATappedTabShowsIt
     expectNear(granny.gameObject().position(), {s3.x, s3.y - 13, -35}, "Granny, out of view", kDrift);
     for (Doll_Controller* d : {&mum, &granny}) {
         EXPECT_EQ(d->mySortingGroup->sortingLayerName, "CharacterDrawer");
-        expectNear(d->gameObject().localScale(), {0.8f, 0.8f, 0}, "stored scale");
+        expectNear(d->gameObject().localScale(), {0.8f, 0.8f, 1}, "stored scale");
     }
     EXPECT_TRUE(mum.myCDSlot_Component->isOccupiedOnTab01);
     EXPECT_TRUE(granny.myCDSlot_Component->isOccupiedOnTab02);

@@ -165,13 +165,13 @@ TEST_F(SceneLoad, ACharacterLeftInItsLevelIsParkedElsewhereAndPutBackOnReturn) {
     mum.OriginalScale = {0.7f, 0.7f, 1.0f}; // a smaller character keeps its size
     load(2);
     EXPECT_TRUE(parked(mum));
-    EXPECT_EQ(mum.gameObject().localScale(), engine::Vec3(0.8f, 0.8f, 0.0f));
+    EXPECT_EQ(mum.gameObject().localScale(), engine::Vec3(0.8f, 0.8f, 1.0f));
     load(1);
     EXPECT_FALSE(mum.overCharacterDrawer);
     EXPECT_EQ(mum.gameObject().parent(), nullptr);
     EXPECT_EQ(mum.gameObject().position(), engine::Vec3(-7, 2, -12));
     EXPECT_EQ(mum.mySortingGroup->sortingLayerName, "Floor03");
-    EXPECT_EQ(mum.gameObject().localScale(), engine::Vec3(0.7f, 0.7f, 0.0f));
+    EXPECT_EQ(mum.gameObject().localScale(), engine::Vec3(0.7f, 0.7f, 1.0f));
     EXPECT_EQ(PERSIST_DOLLS::instance->lastScene, 2);
     EXPECT_EQ(PERSIST_DOLLS::instance->thisScene, 1);
 }
