@@ -6,7 +6,7 @@
 #include "environment/env_dispensers.h"
 #include "engine/ui/ui_button.h"
 #include "props/prop_controller.h"
-#include "tests/support/sampler_game.h"
+#include "tests/support/shipped_game.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include "props/prop_controller.h"
 #include "state/fsm.h"
 #include "state/persist_props.h"
-#include "tests/support/sampler_game.h"
+#include "tests/support/shipped_game.h"
 
 #include <gtest/gtest.h>
 

@@ -17,7 +17,7 @@
 #include "props/prop_controller.h"
 #include "state/fsm.h"
 #include "state/persistence.h"
-#include "tests/support/sampler_game.h"
+#include "tests/support/shipped_game.h"
 
 #include <gtest/gtest.h>
 
