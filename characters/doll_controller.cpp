@@ -292,7 +292,7 @@ void Doll_Controller::SetFloorLayer(FloorCollidesWith CollisionMask) {
     if (isSelected) return;
     // A bed places its sleeper: feet that meet a floor marker on the bed, while
     // tucked in or asleep, must not land her in that floor's layer and order.
-    if (dollIsSleeping || tuckingIn_) return;
+    if (tuckingIn_ || (dollIsSleeping && OnBed)) return;
     if (CollisionMask == FloorCollidesWith::Prop) {
         setKinematic(false); // falls through a floor meant for props only
         return;

@@ -187,7 +187,8 @@ TEST_F(ShippedFixtures, EachFixtureAnswersAFingerWhereItStands) {
 TEST_F(ShippedFixtures, IssuedStockAppearsAtTheMachinesOutput) {
     tap({5.1f, 3.5f});
     engine::Vec3 out = obj("Fixtures/TicketMachine/Out")->position();
-    engine::Vec3 ticket = obj("Fixtures/TicketMachine/Stock/Ticket1")->position();
+    // Handed out, the ticket is a prop of the run: the machine's stock still names it.
+    engine::Vec3 ticket = at<ENV_TicketMachine>("TicketMachine").tickets.front()->position();
     EXPECT_FLOAT_EQ(ticket.x, out.x);
     EXPECT_FLOAT_EQ(ticket.y, out.y);
     tap({9.7f, 3.5f});

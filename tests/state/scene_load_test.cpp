@@ -143,15 +143,18 @@ TEST_F(SceneLoad, PropsShowInTheirOwnLevelAndHideInPlaceInTheOthers) {
     EXPECT_TRUE(shown(propNamed("Cup")));
 }
 
-TEST_F(SceneLoad, CarriedPropsTravelWithTheirHolder) {
+// A prop in a paw travels; one a finger held is let go in its own level, since
+// the next level's drag controller never hears that finger lift.
+TEST_F(SceneLoad, CarriedPropsTravelWithTheirHolderAndAHeldOneIsLetGoInItsLevel) {
     Prop_Controller& ball = propNamed("Ball");
     ball.isChildedToDoll = true; // in a paw
     Prop_Controller& cup = propNamed("Cup");
     cup.isSelected = true; // a finger holds it through the load
     load(2);
     EXPECT_TRUE(shown(ball));
-    EXPECT_TRUE(shown(cup));
-    EXPECT_EQ(cup.propIsOnLevel, 2);
+    EXPECT_FALSE(cup.isSelected);
+    EXPECT_TRUE(hidden(cup));
+    EXPECT_EQ(cup.propIsOnLevel, 1);
     EXPECT_EQ(game->find("Props/Cup")->getComponent<Prop_Controller>(), &cup);
 }
 
@@ -241,13 +244,13 @@ TEST_F(SceneLoad, EscalatorRidersArriveOnTheMatchingFloor) {
     EXPECT_TRUE(parked(kit));
 }
 
-TEST_F(SceneLoad, AHeldCharacterStaysInItsFinger) {
+TEST_F(SceneLoad, AHeldCharacterIsLetGoAndParked) {
     Doll_Controller& mum = character("Mum");
     mum.isSelected = true;
     mum.gameObject().setPosition({2, 3, -3});
     load(2);
-    EXPECT_FALSE(mum.overCharacterDrawer);
-    EXPECT_EQ(mum.gameObject().position(), engine::Vec3(2, 3, -3));
+    EXPECT_FALSE(mum.isSelected);
+    EXPECT_TRUE(parked(mum));
 }
 
 } // namespace

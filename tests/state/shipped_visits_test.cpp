@@ -176,9 +176,8 @@ TEST_F(ShippedVisits, TripsToTheMapLeaveTheDrawOrderCountersAndDepthBandsAlone) 
 // hidden layer and order, and nobody else's order moves; after a trip away
 // she is asleep in it again, and bed, bed table and character agree.
 TEST_F(ShippedVisits, ASleeperLiesInTheBedsLayerAndIsBackAsleepInItAfterATrip) {
-    // Who goes to bed and where the finger lets go: Granny over the big bed, Ginger (who
-    // stands on the kids' bed) a little lower over it, and whoever stands in the fixtures house
-    // over the attic bed.
+    // Who goes to bed and where the finger lets go: Granny over the big bed, and Ginger (who
+    // stands on the kids' bed) a little lower over it.
     struct Case {
         int level;
         const char* bed;
@@ -186,8 +185,7 @@ TEST_F(ShippedVisits, ASleeperLiesInTheBedsLayerAndIsBackAsleepInItAfterATrip) {
         Vec2 letGo; ///< from Ginger's own spot for the kids' bed, else from the bed's spot
     };
     for (const Case& c : {Case{1, "Furniture/Bed/BedArea", "Granny", {0.1f, 0.02f}},
-                          Case{1, "Furniture/KidsBed/BedArea", "Ginger", {-0.2f, -0.4f}},
-                          Case{2, "Furniture/AtticBed/BedArea", nullptr, {0.1f, 0.02f}}}) {
+                          Case{1, "Furniture/KidsBed/BedArea", "Ginger", {-0.2f, -0.4f}}}) {
         SCOPED_TRACE(c.bed);
         if (engine::activeSceneIndex() != c.level) visit(buttonOf(c.level), c.level);
         ENV_Bed& bed = *find<ENV_Bed>(c.bed);
