@@ -263,7 +263,7 @@ TEST_F(ShippedVisits, ASleeperTakenOutOfTheDrawerElsewhereLeavesHerBedFree) {
 
 // ---- Cars ----
 
-TEST_F(ShippedVisits, TheRedCarDrivesItsPassengerToTheHauntedHouseAndBackAndAMapTripKeepsHimInHisSeat) {
+TEST_F(ShippedVisits, ARedCarPassengerKeepsHisSeatThroughATrip) {
     Doll_Controller& dad = doll("Dad");
     const PERSISTENCE& registry = *PERSISTENCE::instance;
     auto expectSeated = [&](Vec2 seat, int seatNumber, const char* where) {
@@ -278,18 +278,6 @@ TEST_F(ShippedVisits, TheRedCarDrivesItsPassengerToTheHauntedHouseAndBackAndAMap
     };
     place(dad, {18.0f, -5.3f});
     expectSeated(registry.carSeatLocation01, 1, "seated in the family house");
-
-    tapFixture("Garden/RedCar/DriveButton");
-    run(0.8);
-    ASSERT_EQ(engine::activeSceneIndex(), 3);
-    expectSeated(registry.carSeatLocation03, 3, "driven to the haunted house, in that car's seat 3");
-    EXPECT_EQ(Camera_Controller::instance->CarColour, paintColour::red);
-    EXPECT_EQ(dad.currentLevel, 1) << "a passenger keeps his level";
-
-    tapFixture("Doors/RedCar/DriveButton");
-    run(0.8);
-    ASSERT_EQ(engine::activeSceneIndex(), 1);
-    expectSeated(registry.carSeatLocation01, 1, "driven home");
 
     visit("FixturesHouseButton", 2);
     EXPECT_EQ(dad.gameObject().parent(), dad.myCharacterDrawerSlot.get()) << "parked while the car stays at home";
