@@ -77,7 +77,7 @@ engine::Vec2 RandomPlayer::pickTarget(engine::Game& game, std::string& what) {
         }
     } else if (roll < 80) {
         std::vector<engine::UIButton*> buttons;
-        for (auto* b : game.findAll<engine::UIButton>())
+        for (auto* b : game.registered<engine::UIButton>())
             if (b->gameObject().activeInHierarchy() && b->interactable) buttons.push_back(b);
         if (!buttons.empty()) {
             auto* b = buttons[random_.range(0, static_cast<int>(buttons.size()))];

@@ -11,10 +11,65 @@ namespace engine {
 
 Game* Game::current_ = nullptr;
 
+namespace {
+std::vector<const TypeInfo*>& registryTypes() {
+    static std::vector<const TypeInfo*> types;
+    return types;
+}
+
+} // namespace
+
+void Game::takeMoved(std::vector<Ref<GameObject>>& out) {
+    out.clear();
+    out.swap(moved_);
+    for (const Ref<GameObject>& r : out)
+        if (GameObject* o = r.get()) o->inMoved_ = false;
+}
+
+bool Game::keepRegistry(const TypeInfo& type) {
+    auto& types = registryTypes();
+    if (std::find(types.begin(), types.end(), &type) == types.end()) types.push_back(&type);
+    return true;
+}
+
+const std::vector<Component*>& Game::registeredComponents(const TypeInfo& type) const {
+    static const std::vector<Component*> none;
+    for (const Registry& r : registries_) {
+        if (r.type != &type) continue;
+        if (!r.sorted || r.sortedAt != hierarchyChanges_) {
+            std::vector<std::pair<std::vector<uint64_t>, Component*>> keyed;
+            keyed.reserve(r.members.size());
+            // A component's place in hierarchy order as a sortable key: its top-level object's
+            // order, each child index (+1) down to its object, then 0 and its index on the
+            // object, so that an object's components come before its children's.
+            for (Component* c : r.members) {
+                std::vector<uint64_t> key;
+                const GameObject* o = c->object_;
+                const auto& comps = o->components_;
+                key.push_back(static_cast<uint64_t>(
+                    std::find_if(comps.begin(), comps.end(), [&](auto& p) { return p.get() == c; }) - comps.begin()));
+                key.push_back(0);
+                for (; o->parent_; o = o->parent_) key.push_back(o->siblingIndex() + 1);
+                key.push_back(o->rootOrder_);
+                std::reverse(key.begin(), key.end());
+                keyed.emplace_back(std::move(key), c);
+            }
+            std::sort(keyed.begin(), keyed.end(), [](auto& a, auto& b) { return a.first < b.first; });
+            for (size_t i = 0; i < keyed.size(); ++i) r.members[i] = keyed[i].second;
+            r.sorted = true;
+            r.sortedAt = hierarchyChanges_;
+        }
+        return r.members;
+    }
+    log("registered: the engine keeps no registry of " + type.name);
+    return none;
+}
+
 Game::Game(GameOptions options)
     : options_(options), random_(options.seed), scheduler_(std::make_unique<Scheduler>(*this)) {
     current_ = this;
     pack_ = Pack::fromSettings({});
+    for (const TypeInfo* t : registryTypes()) registries_.push_back({t});
     for (auto& entry : serviceEntries()) {
         services_.push_back(entry.factory(*this));
         servicesByType_[entry.type] = services_.back().get();
@@ -90,7 +145,10 @@ bool Game::carryOutSceneLoad(int index, ContentErrors* errors) {
 
 // ---- Objects ----
 
-void Game::addRoot(GameObject* o) { roots_.push_back(o); }
+void Game::addRoot(GameObject* o) {
+    o->rootOrder_ = nextRootOrder_++;
+    roots_.push_back(o);
+}
 
 void Game::removeRoot(GameObject* o) {
     auto it = std::find(roots_.begin(), roots_.end(), o);
@@ -107,6 +165,15 @@ void Game::attachTree(GameObject* o) {
 void Game::attachComponent(Component& c) {
     c.slot_ = components_.size();
     components_.push_back(&c);
+    if (c.typeInfo().listensForStay) {
+        ++c.object_->stayListeners_;
+        ++stayListenerChanges_;
+    }
+    for (Registry& r : registries_)
+        if (c.typeInfo().isA(*r.type)) {
+            r.members.push_back(&c);
+            r.sorted = false;
+        }
     // Added to an object that is already active: it is created and enabled at once.
     if (c.object_->activeInHierarchy_) activate({c.object_});
 }
@@ -115,8 +182,14 @@ void Game::detachComponent(Component& c) {
     if (c.slot_ < components_.size() && components_[c.slot_] == &c) {
         components_[c.slot_] = nullptr;
         ++nullComponents_;
+        if (c.typeInfo().listensForStay) {
+            --c.object_->stayListeners_;
+            ++stayListenerChanges_;
+        }
     }
     c.slot_ = SIZE_MAX;
+    for (Registry& r : registries_)
+        if (auto it = std::find(r.members.begin(), r.members.end(), &c); it != r.members.end()) r.members.erase(it);
 }
 
 GameObject* Game::adopt(std::unique_ptr<GameObject> root, GameObject* parent, int sceneIndex) {

@@ -84,6 +84,26 @@ public:
         return out;
     }
     size_t objectCount() const { return objectCount_; }
+    /// Hands over the objects that watch their moves (GameObject::watchMoves) and
+    /// moved or changed layer since the last call; gone ones read as null.
+    void takeMoved(std::vector<Ref<GameObject>>& out);
+    /// Changes whenever a component that listens for contacts that go on comes or goes.
+    uint64_t stayListenerChanges() const { return stayListenerChanges_; }
+
+    /// Every live component of type T (or derived) in hierarchy order, inactive
+    /// objects included, like findAll; but T must keep a registry (DH_KEEP_REGISTRY),
+    /// so the cost follows the number of T and not the size of the scene.
+    template <class T> std::vector<T*> registered() const {
+        std::vector<T*> out;
+        for (Component* c : registeredComponents(T::staticType()))
+            if (!c->destroyed_) out.push_back(static_cast<T*>(c));
+        return out;
+    }
+    /// The same, untyped: the components of a registry type, live ones only, in hierarchy order.
+    const std::vector<Component*>& registeredComponents(const TypeInfo& type) const;
+    /// Asks every game to keep a registry of components of this type (at start-up, before any game).
+    /// For the types the engine looks up often that come in handfuls (UI elements, buttons).
+    static bool keepRegistry(const TypeInfo& type);
 
     // ---- Frames and time ----
     /// Runs one frame of `dt` seconds in the fixed frame order.
@@ -129,6 +149,16 @@ private:
     bool carryOutSceneLoad(int index, ContentErrors* errors);
     void addRoot(GameObject* o);
     void removeRoot(GameObject* o);
+    void hierarchyChanged() { ++hierarchyChanges_; }
+
+    /// The components of one registry type; sorted into hierarchy order when asked
+    /// after a member came or went or the hierarchy was re-ordered.
+    struct Registry {
+        const TypeInfo* type = nullptr;
+        mutable std::vector<Component*> members;
+        mutable bool sorted = true;
+        mutable uint64_t sortedAt = 0; ///< hierarchyChanges_ when last sorted
+    };
 
     static Game* current_;
     GameOptions options_;
@@ -140,6 +170,11 @@ private:
     std::vector<Ref<GameObject>> pendingDestroyObjects_;
     std::vector<Ref<Component>> pendingDestroyComponents_;
     size_t objectCount_ = 0;
+    std::vector<Registry> registries_;
+    uint64_t hierarchyChanges_ = 0; ///< re-parenting and sibling moves so far
+    uint64_t nextRootOrder_ = 0;
+    std::vector<Ref<GameObject>> moved_;
+    uint64_t stayListenerChanges_ = 0;
     int activeScene_ = -1;
     int pendingScene_ = -1;
     double accumulator_ = 0;
@@ -149,6 +184,10 @@ private:
     std::vector<std::unique_ptr<Service>> services_;
     std::map<std::type_index, Service*> servicesByType_;
 };
+
+/// Keeps a per-game registry of Type's components (see Game::registered); at namespace scope in one .cpp.
+#define DH_KEEP_REGISTRY(Type)                                                                      \
+    [[maybe_unused]] static const bool dhKeepRegistry_##Type = ::engine::Game::keepRegistry(Type::staticType());
 
 // ---- Shortcuts for components ----
 inline Game& game() { return *Game::current(); }

@@ -21,7 +21,16 @@ GameObject::~GameObject() {
     components_.clear();
 }
 
-void GameObject::setLayer(int layer) { layer_ = std::clamp(layer, 0, 31); }
+void GameObject::setLayer(int layer) {
+    layer_ = std::clamp(layer, 0, 31);
+    noteMoved();
+}
+
+void GameObject::noteMoved() {
+    if (!watchMoves_ || inMoved_ || !game_) return;
+    inMoved_ = true;
+    game_->moved_.emplace_back(this);
+}
 
 void GameObject::setActive(bool active) {
     if (activeSelf_ == active) return;
@@ -115,6 +124,7 @@ void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
     markTransformDirty();
 
     if (game_) {
+        game_->hierarchyChanged();
         std::vector<GameObject*> became, lost;
         refreshActivity(parent ? parent->activeInHierarchy_ : true, became, lost);
         if (!lost.empty()) game_->deactivate(lost);
@@ -134,6 +144,7 @@ void GameObject::setSiblingIndex(size_t index) {
     sib.erase(std::find(sib.begin(), sib.end(), this));
     index = std::min(index, sib.size());
     sib.insert(sib.begin() + static_cast<std::ptrdiff_t>(index), this);
+    if (game_) game_->hierarchyChanged();
 }
 
 GameObject* GameObject::find(std::string_view path) const {
@@ -167,6 +178,9 @@ std::string GameObject::path() const {
 
 void GameObject::markTransformDirty() {
     stamp_ = ++gTransformStamp;
+    // A dirty descendant was listed when it became dirty and has not been read since
+    // (reading it cleans its ancestors), so the walk's early end misses no one.
+    noteMoved();
     // A dirty object always has dirty descendants, so a dirty child ends the walk.
     worldDirty_ = true;
     for (GameObject* c : children_)

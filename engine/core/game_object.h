@@ -87,6 +87,11 @@ public:
     Vec3 inverseTransformPoint(Vec3 world) const;
     /// Changes whenever this object's world transform may have changed.
     uint64_t transformStamp() const { return stamp_; }
+    /// Components attached here that listen for contacts that go on (see TypeInfo::listensForStay).
+    int stayListeners() const { return stayListeners_; }
+    /// Asks the game to list this object among the moved ones (Game::takeMoved)
+    /// whenever its world transform or its layer changes. For the physics area.
+    void watchMoves() { watchMoves_ = true; }
 
     // Components.
     template <class T> T* addComponent() { return static_cast<T*>(addComponent(T::staticType())); }
@@ -137,6 +142,7 @@ private:
         for (GameObject* c : children_) c->collectInChildren<T>(out, includeInactive);
     }
     void markTransformDirty();
+    void noteMoved();
     void updateWorld() const;
     void refreshActivity(bool parentActive, std::vector<GameObject*>& became, std::vector<GameObject*>& lost);
 
@@ -148,6 +154,10 @@ private:
     bool persistent_ = false;        ///< meaningful on top-level objects
     bool destroyRequested_ = false;
     int sceneIndex_ = -1;            ///< the scene a top-level object belongs to
+    uint64_t rootOrder_ = 0;
+    int stayListeners_ = 0;
+    bool watchMoves_ = false;
+    bool inMoved_ = false;           ///< listed in the game's moved objects         ///< on top-level objects: rises with their place in the game's roots
     Game* game_ = nullptr;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;

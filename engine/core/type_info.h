@@ -126,6 +126,9 @@ struct TypeInfo {
     std::function<std::unique_ptr<Component>()> create; ///< empty for abstract types
     std::vector<FieldInfo> fields;                      ///< base fields first
     std::vector<OpInfo> ops;
+    /// The type (or a base) overrides onContactStay: physics sends its objects
+    /// the contacts that go on, which it leaves out where nobody listens.
+    bool listensForStay = false;
 
     const FieldInfo* findField(std::string_view n) const;
     const OpInfo* findOp(std::string_view n) const;
@@ -245,6 +248,13 @@ template <class T, class Base> const TypeInfo& makeTypeInfo(const char* name) {
         info->base = &Base::staticType();
         info->fields = info->base->fields;
         info->ops = info->base->ops;
+        // An override shows as a member pointer of the overriding class; one the
+        // type cannot name (a private override) counts as listening.
+        if constexpr (requires { &T::onContactStay; &Base::onContactStay; })
+            info->listensForStay = info->base->listensForStay ||
+                                   !std::is_same_v<decltype(&T::onContactStay), decltype(&Base::onContactStay)>;
+        else
+            info->listensForStay = true;
     }
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
         info->create = [] { return std::unique_ptr<Component>(new T()); };

@@ -8,6 +8,8 @@
 // mirrored object - negative scale, or turned round about y - mirrors its
 // offset), and its fields and the object's layer are read before every physics
 // step, so game code simply sets them. `enabled` is the component's enabled flag.
+// (Transforms and layers reach physics as the objects report their moves, so a
+// resting scene costs a step only the fields' comparison.)
 #include "engine/core/component.h"
 #include "engine/core/types.h"
 #include "engine/physics/physics_types.h"
@@ -40,15 +42,17 @@ public:
 
 private:
     friend class PhysicsService;
-    PhysicsService* service_ = nullptr;
+    // What the world was last told, so unchanged fields cost no world call; next
+    // to the fields, so that the step's comparison of a collider reads little memory.
+    bool syncedTrigger_ = false;
+    bool syncedStay_ = true;
+    ColliderShape syncedShape_;
     ProxyHandle proxy_;
+    int syncedLayer_ = 0;
+    PhysicsService* service_ = nullptr;
     std::uint64_t poseStamp_ = 0;
     Ref<Rigidbody2D> body_;
     std::size_t slot_ = SIZE_MAX;
-    // What the world was last told, so unchanged fields cost no world call.
-    ColliderShape syncedShape_;
-    int syncedLayer_ = 0;
-    bool syncedTrigger_ = false;
 };
 
 /// Scene data: "size" (1, 1 by default).

@@ -29,6 +29,23 @@ Pose2D poseOf(const GameObject& o) {
     return {{m[3][0], m[3][1]}, std::atan2(x.y, x.x), {sx, det < 0.0f ? -sy : sy}};
 }
 
+// How many components ahead the field comparisons fetch, and what they fetch:
+// the lines holding a component's fields and the state synced from them.
+constexpr std::size_t kFetchAhead = 8;
+inline void prefetchComponent(const void* c) {
+    const char* p = static_cast<const char*>(c);
+    __builtin_prefetch(p); // the type's table, for a collider's shape
+    __builtin_prefetch(p + 64);
+    __builtin_prefetch(p + 128);
+}
+
+// Someone hears the collider's contacts that go on: a listener on its object or on its body's.
+bool stayHeard(const Collider& c, const Rigidbody2D* rb) {
+    const GameObject& own = c.gameObject();
+    if (own.stayListeners() > 0) return true;
+    return rb && &rb->gameObject() != &own && rb->gameObject().stayListeners() > 0;
+}
+
 Physics::DrawRankHook& rankHook() {
     static Physics::DrawRankHook hook;
     return hook;
@@ -65,12 +82,14 @@ void PhysicsService::colliderEnabled(Collider& c) {
     def.layer = o.layer();
     def.isTrigger = c.isTrigger;
     def.userData = packHandle(c.handle());
+    c.body_ = rb;
+    def.reportsStay = c.syncedStay_ = stayHeard(c, rb);
     c.proxy_ = world_.createProxy(def);
+    o.watchMoves();
     c.syncedShape_ = def.shape;
     c.syncedLayer_ = def.layer;
     c.syncedTrigger_ = def.isTrigger;
     c.poseStamp_ = o.transformStamp();
-    c.body_ = rb;
     c.slot_ = colliders_.size();
     colliders_.push_back(&c);
 }
@@ -111,6 +130,7 @@ void PhysicsService::bodyEnabled(Rigidbody2D& b) {
     b.syncedVelocity_ = b.velocity;
     b.syncedPosition_ = def.position;
     b.poseStamp_ = o.transformStamp();
+    const_cast<GameObject&>(o).watchMoves();
     b.slot_ = bodies_.size();
     bodies_.push_back(&b);
     bodiesChanged_ = true;
@@ -151,8 +171,45 @@ void PhysicsService::syncSettings() {
     settingsRead_ = true;
 }
 
+void PhysicsService::sync() {
+    syncSettings();
+    syncMoved();
+    syncBodies();
+    syncColliders();
+}
+
+// Objects that moved or changed layer: their bodies' positions, their colliders' poses, bodies and layers.
+void PhysicsService::syncMoved() {
+    game_.takeMoved(moved_);
+    for (const Ref<GameObject>& r : moved_) {
+        GameObject* o = r.get();
+        if (!o) continue;
+        for (const auto& comp : o->components()) {
+            if (auto* b = dynamic_cast<Rigidbody2D*>(comp.get())) {
+                if (b->service_ != this || !b->body_ || o->transformStamp() == b->poseStamp_) continue;
+                b->poseStamp_ = o->transformStamp();
+                const Vec3 p = o->position();
+                b->syncedPosition_ = {p.x, p.y};
+                world_.setBodyPosition(b->body_, b->syncedPosition_);
+            } else if (auto* c = dynamic_cast<Collider*>(comp.get())) {
+                if (c->slot_ >= colliders_.size() || colliders_[c->slot_] != c) continue;
+                if (o->transformStamp() != c->poseStamp_) syncPlacement(*c);
+                if (o->layer() != c->syncedLayer_) world_.setLayer(c->proxy_, c->syncedLayer_ = o->layer());
+            }
+        }
+    }
+    moved_.clear();
+}
+
+// The fields only: game code sets them at will.
 void PhysicsService::syncBodies() {
-    for (Rigidbody2D* b : bodies_) {
+    fallers_.clear();
+    // Bound by memory, not work: each body lies apart on the heap, so fetching
+    // some bodies ahead lets those reads overlap instead of waiting for each in turn.
+    const std::size_t n = bodies_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + kFetchAhead < n) prefetchComponent(bodies_[i + kFetchAhead]);
+        Rigidbody2D* b = bodies_[i];
         const BodyHandle h = b->body_;
         if (b->bodyType != b->syncedType_) world_.setBodyType(h, b->syncedType_ = b->bodyType);
         if (b->simulated != b->syncedSimulated_) world_.setBodySimulated(h, b->syncedSimulated_ = b->simulated);
@@ -162,40 +219,54 @@ void PhysicsService::syncBodies() {
             world_.setVelocity(h, b->velocity);
             b->syncedVelocity_ = b->velocity;
         }
-        const GameObject& o = b->gameObject();
-        if (o.transformStamp() != b->poseStamp_) {
-            b->poseStamp_ = o.transformStamp();
-            const Vec3 p = o.position();
-            b->syncedPosition_ = {p.x, p.y};
-            world_.setBodyPosition(h, b->syncedPosition_);
-        }
+        if (b->syncedType_ == BodyType::Dynamic && b->syncedSimulated_) fallers_.push_back(b);
     }
 }
 
-void PhysicsService::syncCollider(Collider& c) {
+// Where the collider stands and which body it belongs to (a move may be a re-parenting).
+void PhysicsService::syncPlacement(Collider& c) {
     const GameObject& o = c.gameObject();
-    if (o.transformStamp() != c.poseStamp_ || bodiesChanged_) {
-        // A changed stamp also covers re-parenting, which may change the body.
-        c.poseStamp_ = o.transformStamp();
-        world_.setPose(c.proxy_, poseOf(o));
-        Rigidbody2D* rb = liveBodyFor(o);
-        c.body_ = rb;
-        world_.setBody(c.proxy_, rb ? rb->body_ : BodyHandle{});
-    }
-    if (const ColliderShape shape = c.localShape(); !(shape == c.syncedShape_))
-        world_.setShape(c.proxy_, c.syncedShape_ = shape);
-    if (c.isTrigger != c.syncedTrigger_) world_.setTrigger(c.proxy_, c.syncedTrigger_ = c.isTrigger);
-    if (o.layer() != c.syncedLayer_) world_.setLayer(c.proxy_, c.syncedLayer_ = o.layer());
+    c.poseStamp_ = o.transformStamp();
+    world_.setPose(c.proxy_, poseOf(o));
+    Rigidbody2D* rb = liveBodyFor(o);
+    const bool otherBody = rb != c.body_.get();
+    c.body_ = rb;
+    world_.setBody(c.proxy_, rb ? rb->body_ : BodyHandle{});
+    if (otherBody) syncStay(c);
+}
+
+void PhysicsService::syncStay(Collider& c) {
+    if (const bool heard = stayHeard(c, c.body_.get()); heard != c.syncedStay_) world_.setReportsStay(c.proxy_, c.syncedStay_ = heard);
 }
 
 void PhysicsService::syncColliders() {
-    for (Collider* c : colliders_) syncCollider(*c);
-    bodiesChanged_ = false;
+    const bool listenersChanged = game_.stayListenerChanges() != stayListenerChanges_;
+    stayListenerChanges_ = game_.stayListenerChanges();
+    if (bodiesChanged_ || listenersChanged) {
+        // Rare: a body came or went, or a listener did; every collider looks again.
+        for (Collider* c : colliders_) {
+            if (bodiesChanged_) {
+                const GameObject& o = c->gameObject();
+                syncPlacement(*c);
+                if (o.layer() != c->syncedLayer_) world_.setLayer(c->proxy_, c->syncedLayer_ = o.layer());
+            }
+            syncStay(*c);
+        }
+        bodiesChanged_ = false;
+    }
+    const std::size_t n = colliders_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + kFetchAhead < n) prefetchComponent(colliders_[i + kFetchAhead]);
+        Collider* c = colliders_[i];
+        if (const ColliderShape shape = c->localShape(); !(shape == c->syncedShape_))
+            world_.setShape(c->proxy_, c->syncedShape_ = shape);
+        if (c->isTrigger != c->syncedTrigger_) world_.setTrigger(c->proxy_, c->syncedTrigger_ = c->isTrigger);
+    }
 }
 
 void PhysicsService::writeBackBodies() {
-    for (Rigidbody2D* b : bodies_) {
-        if (b->bodyType != BodyType::Dynamic || !b->simulated) continue;
+    // Nothing runs between the sync and here, so the fallers found there are the ones the world moved.
+    for (Rigidbody2D* b : fallers_) {
         const BodyHandle h = b->body_;
         b->velocity = b->syncedVelocity_ = world_.velocity(h);
         const Vec2 p = world_.bodyPosition(h);
@@ -210,9 +281,7 @@ void PhysicsService::writeBackBodies() {
 // ---- the step and delivery -------------------------------------------------------
 
 void PhysicsService::physicsStep(float dt) {
-    syncSettings();
-    syncBodies();
-    syncColliders();
+    sync();
     collector_.events.clear();
     world_.step(dt, &collector_);
     writeBackBodies();
@@ -272,9 +341,7 @@ void PhysicsService::deliver(Collider& self, Collider& other, ContactPhase phase
 // ---- point query -----------------------------------------------------------------
 
 std::vector<PhysicsHit> PhysicsService::pointQuery(Vec2 worldPoint) {
-    syncSettings();
-    syncBodies();
-    syncColliders();
+    sync();
     std::vector<QueryHit> found;
     world_.pointQuery(worldPoint, found);
     struct Ranked {
@@ -307,9 +374,7 @@ std::vector<PhysicsHit> PhysicsService::pointQuery(Vec2 worldPoint) {
 }
 
 std::vector<PhysicsHit> PhysicsService::collidersAt(Vec2 worldPoint) {
-    syncSettings();
-    syncBodies();
-    syncColliders();
+    sync();
     std::vector<QueryHit> found;
     world_.pointQuery(worldPoint, found, {}, true);
     std::vector<PhysicsHit> hits;

@@ -53,10 +53,13 @@ public:
     void bodyDisabled(Rigidbody2D& b);
 
 private:
+    void sync();
     void syncSettings();
+    void syncMoved();
     void syncBodies();
     void syncColliders();
-    void syncCollider(Collider& c);
+    void syncPlacement(Collider& c);
+    void syncStay(Collider& c);
     void writeBackBodies();
     void deliver(Collider& self, Collider& other, ContactPhase phase);
     Collider* colliderOf(std::uint64_t userData) const;
@@ -66,7 +69,10 @@ private:
     TriggerWorld world_;
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody2D*> bodies_;
+    std::vector<Rigidbody2D*> fallers_; // the simulated dynamic bodies of this step, found at its sync
     bool bodiesChanged_ = false; // a body came or went: colliders look for theirs again
+    std::uint64_t stayListenerChanges_ = 0; // the game's count when the colliders' stay flags were last set
+    std::vector<Ref<GameObject>> moved_;
     std::array<std::uint32_t, 32> layerRows_{};
     std::uint32_t queryIgnored_ = 0;
     bool settingsRead_ = false;

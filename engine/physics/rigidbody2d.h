@@ -37,14 +37,15 @@ public:
 private:
     friend class PhysicsService;
     friend class Collider;
-    PhysicsService* service_ = nullptr;
-    BodyHandle body_;
-    // What the world was last told, so unchanged fields cost no world call.
+    // What the world was last told, so unchanged fields cost no world call; next
+    // to the fields, so that the step's comparison of a body reads one stretch of memory.
     BodyType syncedType_ = BodyType::Dynamic;
     bool syncedSimulated_ = true;
     float syncedGravityScale_ = 1.0f;
     Vec2 syncedVelocity_{0.0f, 0.0f};
     Vec2 syncedPosition_{0.0f, 0.0f};
+    PhysicsService* service_ = nullptr;
+    BodyHandle body_;
     std::uint64_t poseStamp_ = 0;
     std::size_t slot_ = SIZE_MAX;
 };

@@ -32,6 +32,7 @@ struct Proxy {
     bool alive = false;
     bool enabled = true;
     bool trigger = false;
+    bool reportsStay = true;
     // Pending work for the next step (or query): set together with `touched`.
     bool touched = false;
     bool needsSync = false;  // pose or shape changed: rebake and move in the tree
@@ -354,7 +355,8 @@ struct TriggerWorld::Impl {
                     emit(ContactPhase::End, key);
                     ++k;
                 } else {
-                    emit(ContactPhase::Stay, key);
+                    if (proxies[std::uint32_t(key >> 32)].reportsStay || proxies[std::uint32_t(key)].reportsStay)
+                        emit(ContactPhase::Stay, key);
                     nextTouching.push_back(key);
                 }
             } else {
@@ -539,6 +541,7 @@ ProxyHandle TriggerWorld::createProxy(const ProxyDef& def) {
     p.layer = def.layer;
     p.enabled = def.enabled;
     p.trigger = def.isTrigger;
+    p.reportsStay = def.reportsStay;
     p.alive = true;
     p.body = kNone;
     if (Body* b = w.get(def.body)) {
@@ -628,6 +631,10 @@ void TriggerWorld::setBody(ProxyHandle proxy, BodyHandle body) {
     p->body = target;
     if (target != kNone) w.bodies[target].proxies.push_back(proxy.index);
     w.refilter(proxy.index);
+}
+
+void TriggerWorld::setReportsStay(ProxyHandle proxy, bool reports) {
+    if (Proxy* p = impl_->get(proxy)) p->reportsStay = reports;
 }
 
 void TriggerWorld::setUserData(ProxyHandle proxy, std::uint64_t userData) {

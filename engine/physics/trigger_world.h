@@ -64,6 +64,7 @@ struct ProxyDef {
     bool enabled = true;
     bool isTrigger = false;
     std::uint64_t userData = 0; ///< handed back in events and query hits
+    bool reportsStay = true;    ///< false: its contacts that go on are left out unless the other side reports them
 };
 
 enum class ContactPhase : std::uint8_t { Begin, Stay, End };
@@ -141,6 +142,9 @@ public:
     void setTrigger(ProxyHandle proxy, bool isTrigger);
     void setBody(ProxyHandle proxy, BodyHandle body);
     void setUserData(ProxyHandle proxy, std::uint64_t userData);
+    /// Whether the step's Stay events include this proxy's contacts (a pair is
+    /// reported while either side wants it; Begin and End always are).
+    void setReportsStay(ProxyHandle proxy, bool reports);
     Pose2D pose(ProxyHandle proxy) const;
     ColliderShape shape(ProxyHandle proxy) const;
     int layer(ProxyHandle proxy) const;

@@ -19,9 +19,14 @@ const bool drawInstalled = (addScreenDrawSource(100, [](const Game& game, DrawLi
                             true);
 } // namespace
 
+// The UI is a handful of elements in scenes of thousands of objects: the game
+// keeps them (and the buttons) in registries of their own.
+DH_KEEP_REGISTRY(UIElement)
+DH_KEEP_REGISTRY(UIButton)
+
 std::vector<UIElement*> UI::elements(const Game& game) {
     std::vector<UIElement*> out;
-    for (UIElement* e : game.findAll<UIElement>())
+    for (UIElement* e : game.registered<UIElement>())
         if (e->isActiveAndEnabled()) out.push_back(e);
     return out;
 }
@@ -53,9 +58,12 @@ void UI::draw(const Game& game, DrawList& list, glm::ivec2 screen) {
 UIButton* UI::findButton(std::string_view name) {
     Game* g = Game::current();
     if (!g) return nullptr;
-    for (UIButton* b : g->findAll<UIButton>()) {
+    for (UIButton* b : g->registered<UIButton>()) {
         if (!b->isActiveAndEnabled()) continue;
-        if (b->gameObject().name() == name || b->gameObject().path() == name) return b;
+        // The path is built only for a button whose own name could end it.
+        const std::string& own = b->gameObject().name();
+        if (own == name) return b;
+        if (name.size() > own.size() && name.ends_with(own) && b->gameObject().path() == name) return b;
     }
     return nullptr;
 }

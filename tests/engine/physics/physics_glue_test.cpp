@@ -221,6 +221,8 @@ TEST_F(PhysicsGlue, EveryWayASideGoesAwayEndsTheContact) {
         {"layer that may not meet", [](GameObject* m) { m->setLayer(12); }, {"Zone end Mover", "Mover end Zone"}},
         {"parent deactivated", [](GameObject* m) { m->parent()->setActive(false); }, {"Zone end Mover"}},
         {"moved away", [](GameObject* m) { m->setPosition({9, 9, 0}); }, {"Zone end Mover", "Mover end Zone"}},
+        {"parent moved away", [](GameObject* m) { m->parent()->setPosition({9, 9, 0}); },
+         {"Zone end Mover", "Mover end Zone"}},
     };
     PackSettings settings = testing_support::smallPackSettings();
     settings.fixedStep = float(kFrame);
@@ -243,6 +245,25 @@ TEST_F(PhysicsGlue, EveryWayASideGoesAwayEndsTheContact) {
         EXPECT_EQ(step(), c.expected);
         EXPECT_EQ(step(), Log{});
     }
+}
+
+// Contacts that go on are sent only where a component listens for them: on the
+// collider's object or on its body's, from the step after such a listener comes.
+TEST_F(PhysicsGlue, StaysReachListenersAsTheyComeAndGo) {
+    GameObject* zone = game->createObject("Zone");
+    box(zone, {2, 2}, true);
+    GameObject* mover = game->createObject("Mover");
+    body(mover);
+    GameObject* hand = game->createObject("Hand", mover);
+    box(hand);
+    EXPECT_EQ(step(2), Log{});
+    auto* zoneEar = zone->addComponent<ContactProbe>();
+    EXPECT_EQ(step(), (Log{"Zone stay Hand"}));
+    mover->addComponent<ContactProbe>(); // on the body's object, above the collider
+    EXPECT_EQ(step(), (Log{"Zone stay Hand", "Mover stay Zone"}));
+    game->destroy(zoneEar); // it still hears the step of the frame its destruction waits for
+    step();
+    EXPECT_EQ(step(), (Log{"Mover stay Zone"}));
 }
 
 TEST_F(PhysicsGlue, DestroyedSideEndsWhenTheDestructionTakesEffect) {

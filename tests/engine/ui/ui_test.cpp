@@ -345,3 +345,31 @@ TEST_F(UITest, TheCanvasIsDrawnAboveTheSceneInPictures) {
     const uint8_t* outside = shot.image->at(100, 50);
     EXPECT_FALSE(outside[0] == 255 && outside[1] == 0 && outside[2] == 0);
 }
+
+// The game's registry of UI elements keeps hierarchy order (the drawing and
+// hit-test order) through re-parenting, sibling moves, new elements and destruction.
+TEST_F(UITest, TheElementRegistryKeepsHierarchyOrder) {
+    GameObject* first = game->createObject("First");
+    GameObject* second = game->createObject("Second");
+    auto* a = element<UIImage>("A", UIAnchor::Center, {0, 0}, {10, 10}, first);
+    auto* b = element<UIImage>("B", UIAnchor::Center, {0, 0}, {10, 10}, second);
+    auto* c = element<UIImage>("C", UIAnchor::Center, {0, 0}, {10, 10}, first);
+    auto* d = first->addComponent<UIImage>(); // the parent's own element comes before its children's
+    auto same = [&] { EXPECT_EQ(game->registered<UIElement>(), game->findAll<UIElement>()); };
+    same();
+    EXPECT_EQ(game->registered<UIElement>(), (std::vector<UIElement*>{d, a, c, b}));
+    c->gameObject().setSiblingIndex(0);
+    same();
+    a->gameObject().setParent(second);
+    same();
+    first->setParent(second); // a top-level object moves under another, after its children
+    same();
+    first->setParent(nullptr);
+    same();
+    game->destroy(&b->gameObject());
+    frames();
+    same();
+    EXPECT_EQ(game->registered<UIElement>().size(), 3u);
+    game->createObject("Late")->addComponent<UIText>();
+    same();
+}
