@@ -72,6 +72,7 @@ size_t residentKb() {
 
 void Invariants::begin(engine::Game& game) {
     tracked_.clear();
+    checks_ = 0;
     // Characters and the props of the levels are persistent: those must never be lost. A prop
     // that belongs to one scene only (a machine's stock) goes with its scene, as it should.
     for (auto* d : game.findAll<Doll_Controller>())
@@ -103,8 +104,9 @@ void Invariants::sceneLoaded(engine::Game& game) {
 }
 
 std::optional<std::string> Invariants::check(engine::Game& game) {
-    for (engine::GameObject* r : game.roots())
-        if (auto bad = checkTree(*r)) return bad;
+    if (checks_++ % kTreeCheckEvery == 0)
+        for (engine::GameObject* r : game.roots())
+            if (auto bad = checkTree(*r)) return bad;
 
     for (Tracked& t : tracked_) {
         engine::GameObject* o = t.object.get();

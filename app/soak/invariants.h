@@ -1,6 +1,8 @@
 #pragma once
 // What "nothing lost" means, checked every frame of a soak run:
-// - no transform or velocity is NaN or infinite, and nothing that has
+// - no transform or velocity is NaN or infinite (every object is looked at on
+//   the first check and every kTreeCheckEvery-th after it, so that a long run
+//   with thousands of generated objects keeps its pace), and nothing that has
 //   settled lies outside the level's bounds;
 // - every persistent character and prop present at the start is still accounted for
 //   (alive, wherever it is: in a level, in the drawer, held or carried), and
@@ -48,7 +50,9 @@ private:
         bool wasSelected = false;
         double outsideSince = -1; ///< game time it left the level's bounds, or -1
     };
+    static constexpr uint64_t kTreeCheckEvery = 8;
     std::vector<Tracked> tracked_;
+    uint64_t checks_ = 0;
     std::map<std::string, int> consumed_;
     uint64_t characterPickups_ = 0, propPickups_ = 0;
     size_t startObjects_ = 0;

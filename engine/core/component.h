@@ -69,6 +69,8 @@ private:
     bool destroyed_ = false;   ///< destruction requested
     bool destroyedCalled_ = false;
     size_t slot_ = SIZE_MAX;   ///< index in the game's component list
+    uint32_t fixedSlot_ = UINT32_MAX;  ///< index in the game's fixed-step list, if its type has one
+    uint32_t updateSlot_ = UINT32_MAX; ///< index in the game's per-frame list, if its type has one
     std::vector<uint64_t> sequences_; ///< ids of the sequences it started that may still run
 };
 

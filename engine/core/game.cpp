@@ -165,9 +165,18 @@ void Game::attachTree(GameObject* o) {
 void Game::attachComponent(Component& c) {
     c.slot_ = components_.size();
     components_.push_back(&c);
-    if (c.typeInfo().listensForStay) {
+    const TypeInfo& type = c.typeInfo();
+    if (type.listensForStay) {
         ++c.object_->stayListeners_;
         ++stayListenerChanges_;
+    }
+    if (type.hasFixedStep) {
+        c.fixedSlot_ = static_cast<uint32_t>(fixedSteppers_.members.size());
+        fixedSteppers_.members.push_back(&c);
+    }
+    if (type.hasUpdate) {
+        c.updateSlot_ = static_cast<uint32_t>(updaters_.members.size());
+        updaters_.members.push_back(&c);
     }
     for (Registry& r : registries_)
         if (c.typeInfo().isA(*r.type)) {
@@ -187,6 +196,15 @@ void Game::detachComponent(Component& c) {
             ++stayListenerChanges_;
         }
     }
+    auto leave = [&c](CallList& calls, uint32_t& slot) {
+        if (slot < calls.members.size() && calls.members[slot] == &c) {
+            calls.members[slot] = nullptr;
+            ++calls.nulls;
+        }
+        slot = UINT32_MAX;
+    };
+    leave(fixedSteppers_, c.fixedSlot_);
+    leave(updaters_, c.updateSlot_);
     c.slot_ = SIZE_MAX;
     for (Registry& r : registries_)
         if (auto it = std::find(r.members.begin(), r.members.end(), &c); it != r.members.end()) r.members.erase(it);
@@ -359,6 +377,19 @@ void Game::flushDestroys() {
         components_.resize(w);
         nullComponents_ = 0;
     }
+    auto compact = [](CallList& calls, uint32_t Component::*slot) {
+        if (calls.nulls <= 64 || calls.nulls * 4 <= calls.members.size()) return;
+        size_t w = 0;
+        for (Component* c : calls.members)
+            if (c) {
+                c->*slot = static_cast<uint32_t>(w);
+                calls.members[w++] = c;
+            }
+        calls.members.resize(w);
+        calls.nulls = 0;
+    };
+    compact(fixedSteppers_, &Component::fixedSlot_);
+    compact(updaters_, &Component::updateSlot_);
 }
 
 namespace {
@@ -455,9 +486,9 @@ void Game::frame(double dt) {
         const float frameDelta = time_.deltaTime;
         time_.deltaTime = fixed;
         time_.inFixedStep = true;
-        const size_t n = components_.size();
+        const size_t n = fixedSteppers_.members.size();
         for (size_t i = 0; i < n; ++i) {
-            Component* c = components_[i];
+            Component* c = fixedSteppers_.members[i];
             if (c && c->live_ && c->firstFrameDone_) c->onFixedStep();
         }
         for (auto& s : services_) s->physicsStep(fixed);
@@ -467,9 +498,9 @@ void Game::frame(double dt) {
     }
     if (steps == time_.maxFixedStepsPerFrame && accumulator_ >= fixed) accumulator_ = 0;
     // 4. Per-frame callbacks; components added on the way wait for their first frame.
-    const size_t n = components_.size();
+    const size_t n = updaters_.members.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
+        Component* c = updaters_.members[i];
         if (c && c->live_ && c->firstFrameDone_) c->onUpdate();
     }
     // 5. Timed sequences.

@@ -171,6 +171,13 @@ private:
     std::vector<Ref<Component>> pendingDestroyComponents_;
     size_t objectCount_ = 0;
     std::vector<Registry> registries_;
+    /// The components whose types have a fixed-step or per-frame callback, in attach
+    /// order (null after removal): the frame calls only those, not every component.
+    struct CallList {
+        std::vector<Component*> members;
+        size_t nulls = 0;
+    };
+    CallList fixedSteppers_, updaters_;
     uint64_t hierarchyChanges_ = 0; ///< re-parenting and sibling moves so far
     uint64_t nextRootOrder_ = 0;
     std::vector<Ref<GameObject>> moved_;

@@ -32,6 +32,7 @@
 
 namespace engine {
 
+class Collider;
 class Component;
 class GameObject;
 class Template;
@@ -129,6 +130,9 @@ struct TypeInfo {
     /// The type (or a base) overrides onContactStay: physics sends its objects
     /// the contacts that go on, which it leaves out where nobody listens.
     bool listensForStay = false;
+    /// The type (or a base) overrides onFixedStep / onUpdate: only those the frame calls.
+    bool hasFixedStep = false;
+    bool hasUpdate = false;
 
     const FieldInfo* findField(std::string_view n) const;
     const OpInfo* findOp(std::string_view n) const;
@@ -248,14 +252,18 @@ template <class T, class Base> const TypeInfo& makeTypeInfo(const char* name) {
         info->base = &Base::staticType();
         info->fields = info->base->fields;
         info->ops = info->base->ops;
-        // An override shows as a member pointer of the overriding class; one the
-        // type cannot name (a private override) counts as listening.
-        if constexpr (requires { &T::onContactStay; &Base::onContactStay; })
-            info->listensForStay = info->base->listensForStay ||
-                                   !std::is_same_v<decltype(&T::onContactStay), decltype(&Base::onContactStay)>;
-        else
-            info->listensForStay = true;
     }
+    // An override anywhere below Component shows as a member pointer of the
+    // overriding class; one the type cannot name (a private override) counts too.
+#define DH_OVERRIDES(flag, callback, Signature)                                                     \
+    if constexpr (requires { &T::callback; })                                                       \
+        info->flag = !std::is_same_v<decltype(&T::callback), Signature>;                            \
+    else                                                                                            \
+        info->flag = true;
+    DH_OVERRIDES(listensForStay, onContactStay, void (Component::*)(Collider&))
+    DH_OVERRIDES(hasFixedStep, onFixedStep, void (Component::*)())
+    DH_OVERRIDES(hasUpdate, onUpdate, void (Component::*)())
+#undef DH_OVERRIDES
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
         info->create = [] { return std::unique_ptr<Component>(new T()); };
     if constexpr (requires(Describe<T>& d) { T::describe(d); }) {
