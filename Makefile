@@ -2,7 +2,7 @@
 SECONDS ?= 60
 SOAK_SECONDS ?= 240
 SEED ?= 1
-PACK ?= sampler
+PACK ?=
 JOBS ?= $(shell nproc)
 
 .PHONY: play test bench fuzz soak setup release asan clean

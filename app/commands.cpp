@@ -11,10 +11,12 @@ const char* kUsage = R"(dollhouse: a touch-driven pretend-play dollhouse town.
 usage:
   dollhouse play [PACK] [--scene N] [--size WxH] [--fullscreen] [--record FILE]
   dollhouse run PACK --headless --seconds S [--seed N] [--scene N] [--script FILE] [--dump FILE.json] ...
+  dollhouse run --home --headless --seconds S [--script FILE] [--screenshot FILE] [--dump FILE.json] ...
   dollhouse validate PACK
   dollhouse soak PACK [--seconds S] [--seed N] [--fingers K]
 
-PACK is a pack folder or the name of a folder under content/ (default: sampler).
+PACK is a pack folder or the name of a folder under content/; `play` with no PACK
+opens the home screen, a picture for each installed location.
 `dollhouse COMMAND --help` tells more about each command.
 )";
 }

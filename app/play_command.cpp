@@ -18,15 +18,19 @@ namespace app {
 namespace {
 const char* kHelp = R"(usage: dollhouse play [PACK] [options]
 
-Opens the game in a window. The mouse and touch screens both work, with as
-many fingers as the screen reports. Escape or closing the window quits; F1
-shows the debug overlay (colliders, contacts, fingers, draw layers, floor numbers).
+Opens the game in a window. With no PACK it opens the home screen: a picture
+for each installed location, touched to enter it; the home button on each
+location's map goes back, and every location entered is found as it was left
+until the game quits. With a PACK it goes straight into that location (no home
+screen). The mouse and touch screens both work, with as many fingers as the
+screen reports. Escape or closing the window quits; F1 shows the debug overlay
+(colliders, contacts, fingers, draw layers, floor numbers).
 
-  --scene N         load scene 0, then scene N
+  --scene N         load scene 0, then scene N (with a PACK)
   --size WxH        the window's size (default 1280x720)
   --fullscreen      fill the screen
-  --record FILE     write the session as a touch script on quit; replay it with
-                    `dollhouse run PACK --headless --script FILE`, or here with --script
+  --record FILE     write the session as a touch script on quit (with a PACK); replay it
+                    with `dollhouse run PACK --headless --script FILE`, or here with --script
   --script FILE     first replay a touch script (a recording, or a soak failure's
                     script) in the window at its own pace, then play on; the window
                     takes the script's size unless --size is given
@@ -88,11 +92,23 @@ int playCommand(int argc, char** argv) {
     options.displayHeight = window.height;
     options.seed = static_cast<uint64_t>(seed.value_or(1));
     SessionOptions session;
-    session.pack = cmd.args.positional().empty() ? "sampler" : cmd.args.positional()[0];
     session.scene = static_cast<int>(scene.value_or(0));
     session.logFile = cmd.args.value("log").value_or("");
     session.usageLog = cmd.args.value("usage-log").value_or("");
 
+    if (cmd.args.positional().empty()) {
+        if (scene) return cmd.fail("--scene needs a PACK (the home screen has one scene)");
+        if (cmd.args.has("record")) return cmd.fail("--record needs a PACK (a recording replays one location)");
+        if (cmd.args.has("watch") || cmd.args.has("overlay")) return cmd.fail("--watch and --overlay need a PACK");
+        auto runs = startHome(options, session, 1.0 / 60.0);
+        if (!runs) return 1;
+        if (!engine::runWindow(*runs, window, why)) {
+            std::fprintf(stderr, "play: %s\n", why.c_str());
+            return 1;
+        }
+        return 0;
+    }
+    session.pack = cmd.args.positional()[0];
     engine::Game game(options);
     if (!startSession(game, session, 1.0 / 60.0)) return 1;
     if (cmd.args.has("overlay")) {

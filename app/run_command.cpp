@@ -6,6 +6,7 @@
 #include "engine/core/dump.h"
 #include "engine/core/log.h"
 #include "engine/display/display.h"
+#include "engine/render/game_host.h"
 #include "engine/render/render_service.h"
 #include "engine/ui/script_runner.h"
 
@@ -22,9 +23,15 @@ namespace app {
 
 namespace {
 const char* kHelp = R"(usage: dollhouse run PACK --headless --seconds S [options]
+       dollhouse run --home --headless --seconds S [options]
 
 Runs the pack without a window at a fixed frame time, so that runs repeat
-exactly, and prints a summary (frames, objects, log lines).
+exactly, and prints a summary (frames, objects, log lines). With --home
+instead of a PACK it runs the home screen, as `dollhouse play` opens it: a
+script's touches (or `press` lines naming a pack's picture, or "HomeButton")
+can enter a location, go home and enter another; each location entered keeps
+its own run. Screenshots, dumps and the summary show the location shown at
+the time.
 
   --seconds S         how long to run, in game seconds, 0 to 86400 (required without --script)
   --seed N            seed of the game's random source, a whole number (default 1)
@@ -44,11 +51,12 @@ exactly, and prints a summary (frames, objects, log lines).
   --dump FILE.json    write every object and every component field at the end
   --log FILE          also append the log to FILE
   --usage-log FILE    record usage events as JSON lines in FILE
+  --home              start on the home screen instead of a PACK (not with --scene)
 )";
 
-const std::set<std::string> kFlags = {"help", "headless", "overlay", "watch"};
+const std::set<std::string> kFlags = {"help", "headless", "overlay", "watch", "home"};
 const std::set<std::string> kKnown = {"help", "headless", "seconds", "seed", "scene", "frame-time", "size", "dump",
-                                      "log", "usage-log", "script", "screenshot", "at", "overlay", "watch", "out"};
+                                      "log", "usage-log", "script", "screenshot", "at", "overlay", "watch", "out", "home"};
 
 bool screenshot(engine::Game& game, const std::string& path) {
     if (engine::renderToPng(game, engine::Display::width(), engine::Display::height(), path)) return true;
@@ -60,7 +68,9 @@ bool screenshot(engine::Game& game, const std::string& path) {
 int runCommand(int argc, char** argv) {
     Command cmd(argc, argv, kHelp, kFlags, kKnown);
     if (auto code = cmd.stopEarly()) return *code;
-    if (cmd.args.positional().size() != 1) return cmd.fail("run needs exactly one PACK");
+    const bool home = cmd.args.has("home");
+    if (home && !cmd.args.positional().empty()) return cmd.fail("run --home takes no PACK: the home screen shows them all");
+    if (!home && cmd.args.positional().size() != 1) return cmd.fail("run needs exactly one PACK (or --home)");
     if (!cmd.args.has("headless")) return cmd.fail("run is headless only (--headless); `dollhouse play` opens a window");
     namespace limits = engine::limits;
     auto seconds = cmd.args.number("seconds", 0, limits::kMaxRunSeconds);
@@ -84,21 +94,51 @@ int runCommand(int argc, char** argv) {
     options.headless = true;
     options.seed = static_cast<uint64_t>(seed.value_or(1));
 
+    if (home && scene) return cmd.fail("--scene needs a PACK (the home screen has one scene)");
     SessionOptions session;
-    session.pack = cmd.args.positional()[0];
     session.scene = static_cast<int>(scene.value_or(0));
     session.logFile = cmd.args.value("log").value_or("");
     session.usageLog = cmd.args.value("usage-log").value_or("");
 
-    engine::Game game(options);
-    if (!startSession(game, session, dt)) return 1;
-    if (cmd.args.has("overlay")) {
-        authoring::showFloorNumbersOnOverlay();
-        if (auto* render = game.service<engine::RenderService>()) render->setOverlayVisible(true);
+    // One game for a PACK; for --home, the set of runs of the locations entered.
+    std::unique_ptr<engine::Game> single;
+    std::unique_ptr<engine::RunSet> runs;
+    std::unique_ptr<engine::GameHost> singleHost;
+    if (home) {
+        runs = startHome(options, session, dt);
+        if (!runs) return 1;
+    } else {
+        session.pack = cmd.args.positional()[0];
+        single = std::make_unique<engine::Game>(options);
+        if (!startSession(*single, session, dt)) return 1;
+        singleHost = std::make_unique<engine::SingleGameHost>(*single);
     }
+    engine::GameHost& host = runs ? static_cast<engine::GameHost&>(*runs) : *singleHost;
+    const bool overlay = cmd.args.has("overlay");
+    if (overlay) authoring::showFloorNumbersOnOverlay();
     std::unique_ptr<authoring::PackWatch> watch;
-    if (cmd.args.has("watch")) watch = std::make_unique<authoring::PackWatch>(game, session.pack);
-    const double start = game.time().unscaledTime;
+    if (cmd.args.has("watch")) {
+        if (!single) return cmd.fail("--watch needs a PACK");
+        watch = std::make_unique<authoring::PackWatch>(*single, session.pack);
+    }
+    auto shown = [&]() -> engine::Game& {
+        engine::Game& g = host.shown();
+        g.makeCurrent();
+        if (overlay)
+            if (auto* render = g.service<engine::RenderService>()) render->setOverlayVisible(true);
+        return g;
+    };
+    // Time played so far, whichever run was shown (each run keeps its own clock).
+    double played = 0;
+    auto runFor = [&](double seconds) {
+        for (double end = played + seconds - 1e-9; played < end; played += dt) {
+            shown();
+            host.frame(dt);
+            // Frame by frame, so that the watcher looks at the files between them.
+            if (watch) watch->poll();
+        }
+    };
+    shown();
     if (script) {
         engine::ScriptRunOptions run;
         run.frameTime = dt;
@@ -106,20 +146,16 @@ int runCommand(int argc, char** argv) {
         auto result = engine::runScriptFile(game, *script, run);
         for (auto& e : result.errors) std::fprintf(stderr, "%s: %s\n", script->c_str(), e.c_str());
         if (!result.ok()) return 1;
+        // Frames of a script all run at its own frame times; count them as played.
+        played += runs ? static_cast<double>(result.frames) * dt : shown().time().unscaledTime - before;
     }
     const double total = seconds.value_or(0);
     if (at) {
-        game.runFor(std::max(0.0, *at - (game.time().unscaledTime - start)), dt);
-        if (!screenshot(game, *cmd.args.value("screenshot"))) return 1;
+        runFor(std::max(0.0, *at - played));
+        if (!screenshot(shown(), *cmd.args.value("screenshot"))) return 1;
     }
-    if (watch) {
-        // Frame by frame, so that the watcher looks at the files between them.
-        while (game.time().unscaledTime - start < total) {
-            game.frame(dt);
-            watch->poll();
-        }
-    }
-    game.runFor(std::max(0.0, total - (game.time().unscaledTime - start)), dt);
+    runFor(std::max(0.0, total - played));
+    engine::Game& game = shown();
     if (!at && cmd.args.has("screenshot") && !screenshot(game, *cmd.args.value("screenshot"))) return 1;
 
     if (auto dump = cmd.args.value("dump")) {
@@ -132,6 +168,11 @@ int runCommand(int argc, char** argv) {
     std::printf("frames %llu, game time %.3f s, objects %zu, log lines %zu, scene %d\n",
                 static_cast<unsigned long long>(game.time().frameCount), game.time().time, game.objectCount(),
                 engine::Log::totalLines(), game.activeSceneIndex());
+    if (runs) {
+        std::string entered;
+        for (const std::string& p : runs->entered()) entered += (entered.empty() ? "" : ", ") + p;
+        std::printf("shown %s; runs %zu (%s)\n", runs->shownPack().c_str(), runs->runCount(), entered.c_str());
+    }
     return 0;
 }
 

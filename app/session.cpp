@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/usage_events.h"
+#include "engine/runs/installed_packs.h"
 
 #include <cstdio>
 
@@ -53,6 +54,27 @@ bool finishSession() {
         ok = false;
     }
     return ok;
+}
+
+std::unique_ptr<engine::RunSet> startHome(const engine::GameOptions& options, const SessionOptions& session,
+                                          double frameTime) {
+    // The log and usage files belong to the launch: opened here, once.
+    SessionOptions first = session;
+    first.pack = engine::kHomePack;
+    first.scene = 0;
+    bool opened = false;
+    auto make = [options, first, frameTime, opened](const std::string& pack) mutable -> std::unique_ptr<engine::Game> {
+        SessionOptions s = first;
+        s.pack = pack;
+        if (opened) s.logFile = s.usageLog = "";
+        opened = true;
+        auto game = std::make_unique<engine::Game>(options);
+        if (!startSession(*game, s, frameTime)) return nullptr;
+        return game;
+    };
+    auto runs = std::make_unique<engine::RunSet>(make, engine::kHomePack);
+    if (!runs->start()) return nullptr;
+    return runs;
 }
 
 } // namespace app

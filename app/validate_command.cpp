@@ -4,6 +4,7 @@
 #include "app/validate_checks.h"
 #include "engine/core/game.h"
 #include "engine/core/log.h"
+#include "engine/runs/installed_packs.h"
 
 #include <cstdio>
 
@@ -45,6 +46,9 @@ int validateCommand(int argc, char** argv) {
     // What the loaders only log (and a run would log too) is a problem of the pack as well.
     for (const std::string& line : engine::Log::lines()) errors.push_back({"", "", "", "", line});
     for (auto& e : errors) std::printf("%s\n", e.text().c_str());
+    // A location without a picture still shows on the home screen, with a stand-in: a warning, not a problem.
+    if (engine::InstalledPack entry; pack && engine::readInstalledPack(pack->root(), entry) && !entry.warning.empty())
+        std::printf("warning: %s (the home screen shows a stand-in picture)\n", entry.warning.c_str());
     if (!errors.empty()) {
         std::printf("%s: %zu problem%s\n", packName.c_str(), errors.size(), errors.size() == 1 ? "" : "s");
         return 1;

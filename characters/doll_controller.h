@@ -19,6 +19,7 @@
 #include "characters/env_bed.h"
 #include "characters/env_floor_collider.h"
 #include "engine/core/component.h"
+#include "engine/core/per_run.h"
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/core/sequence.h"
@@ -50,10 +51,10 @@ public:
     using FloorCollidesWith = ENV_FloorCollider::FloorCollidesWith;
 
     /// Raised while a held character touches a screen-edge trigger; the camera pans.
-    static inline engine::Event MoveCameraLeft;
-    static inline engine::Event MoveCameraRight;
+    static inline engine::RunEvent MoveCameraLeft;
+    static inline engine::RunEvent MoveCameraRight;
     /// Raised by a character taking the top draw order; every other enabled character steps back.
-    static inline engine::Event OnDollSortingGroupIncrement;
+    static inline engine::RunEvent OnDollSortingGroupIncrement;
 
     // Fields, in their declared order. "scene" marks values the scene data supplies.
     bool isOnEscalator = false;   ///< landed on the escalator (57); cleared at pick-up

@@ -18,6 +18,7 @@
 // slot by the character core.
 #include "characters/doll_controller.h"
 #include "engine/core/component.h"
+#include "engine/core/per_run.h"
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/render/sprite.h"
@@ -62,7 +63,7 @@ class UI_CharacterDrawer_Tab : public engine::Component {
     DH_COMPONENT(UI_CharacterDrawer_Tab, engine::Component)
 public:
     /// Every enabled tab hides its panel when another is shown.
-    static inline engine::Event ChangeTabEvent;
+    static inline engine::RunEvent ChangeTabEvent;
 
     int tabNumber = 1;                                  ///< scene: 1 to 6
     engine::Ref<engine::SpriteRenderer> mySpriteRenderer; ///< scene: order 0 when shown, -6 otherwise

@@ -14,6 +14,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/asset.h"
 #include "engine/core/component.h"
+#include "engine/core/per_run.h"
 #include "engine/core/handle.h"
 #include "engine/core/types.h"
 #include "engine/render/sprite_renderer.h"
@@ -22,7 +23,7 @@ class ENV_FrontDoor_SCHOOL : public engine::Component {
     DH_COMPONENT(ENV_FrontDoor_SCHOOL, engine::Component)
   public:
     /// Which delivery comes next, 1 to 3; 1 when the game starts.
-    static inline int deliveryPersonCounter = 1;
+    static inline engine::PerRun<int> deliveryPersonCounter{1};
 
     /// The door's animation controller, published in the registry for collected parcels.
     engine::Ref<engine::Animator> frontDoorAnimator;

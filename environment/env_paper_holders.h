@@ -16,6 +16,7 @@
 //   floats over another location; other holderIsOnLevel values leave it as it is.
 #include "engine/core/asset.h"
 #include "engine/core/component.h"
+#include "engine/core/per_run.h"
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/core/types.h"
@@ -61,7 +62,7 @@ private:
 class ENV_KitchenRollHolder : public engine::Component {
     DH_COMPONENT(ENV_KitchenRollHolder, engine::Component)
 public:
-    static inline engine::Ref<ENV_KitchenRollHolder> instance;
+    static inline engine::RunRef<ENV_KitchenRollHolder> instance;
 
     int sheetsRemaining = 10;
     bool empty = false;

@@ -2,7 +2,7 @@
 
 void Machine_Kitchen_Hob::BurnersTapped(bool switchedOn) {
     isOn = switchedOn;
-    engine::Event& e = switchedOn ? OnActivateBurners : OnDeactivateBurners;
+    engine::RunEvent& e = switchedOn ? OnActivateBurners : OnDeactivateBurners;
     if (e.subscriberCount() > 0) e.raise();
 }
 

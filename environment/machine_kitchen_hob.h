@@ -4,6 +4,7 @@
 // frying pans read `isOn` and hear the two notifications. The rest of the
 // kitchen appliances come with the containers and machines work.
 #include "engine/core/component.h"
+#include "engine/core/per_run.h"
 #include "engine/core/event.h"
 
 class Machine_Kitchen_Hob : public engine::Component {
@@ -13,8 +14,8 @@ class Machine_Kitchen_Hob : public engine::Component {
     bool isOn = false;
 
     /// Raised when the burners are switched on / off (frying pans subscribe).
-    static inline engine::Event OnActivateBurners;
-    static inline engine::Event OnDeactivateBurners;
+    static inline engine::RunEvent OnActivateBurners;
+    static inline engine::RunEvent OnDeactivateBurners;
 
     /// Records the burners' state and tells the subscribers.
     void BurnersTapped(bool switchedOn);

@@ -16,6 +16,7 @@
 // limits for the display's aspect ratio. Entry positions set x and y; the
 // camera's z is always -100.
 #include "engine/core/component.h"
+#include "engine/core/per_run.h"
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/core/types.h"
@@ -31,7 +32,7 @@ class Input_Controller;
 class Camera_Controller : public engine::Component {
     DH_COMPONENT(Camera_Controller, engine::Component)
 public:
-    static inline engine::Ref<Camera_Controller> instance;
+    static inline engine::RunRef<Camera_Controller> instance;
 
     static constexpr float kCameraZ = -100.0f;
     static constexpr float kDrawerOpenY = -5.2f;

@@ -15,12 +15,13 @@
 // - Day care (ISLAND, MALL): the markers alternate, left first after each
 //   load of the level; the marker's effect plays when it is chosen.
 // - HOSPITAL nursery: five cots in turn across the whole run of the game
-//   (DeliveryPositionCounter is static), logging "delivery counter = N".
+//   (DeliveryPositionCounter belongs to the run), logging "delivery counter = N".
 //
 // Bad content: an unset marker or an empty template for the chosen kind
 // logs "Problem inside <class> > <generator>: ..." and creates nothing and
 // plays nothing.
 #include "characters/doll_controller.h"
+#include "engine/core/per_run.h"
 #include "locations/content_generator.h"
 
 class ENV_Bed;
@@ -129,7 +130,7 @@ class HOSPITAL_BabyController : public BabyGenerator {
     DH_COMPONENT(HOSPITAL_BabyController, BabyGenerator)
   public:
     /// The next nursery cot, 1 to 5, for the whole run of the game.
-    static inline int DeliveryPositionCounter = 0;
+    static inline engine::PerRun<int> DeliveryPositionCounter;
 
     engine::Ref<engine::GameObject> DeliveryRoomBabyPosition;
     engine::Ref<engine::GameObject> NurseryBabyPosition01, NurseryBabyPosition02, NurseryBabyPosition03,

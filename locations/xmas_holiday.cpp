@@ -52,7 +52,7 @@ void XMAS_Controller::CheckBoxAvailable(bool addBox) {
 }
 
 void XMAS_Controller::SelectNextGift() {
-    nextPresent = LastFiveGifts.draw(static_cast<int>(PresentList.size()), "XMAS_Controller");
+    nextPresent = LastFiveGifts->draw(static_cast<int>(PresentList.size()), "XMAS_Controller");
 }
 
 void XMAS_Controller::describe(engine::Describe<XMAS_Controller>& d) {

@@ -27,6 +27,7 @@
 //   made), but the button takes presses again: the next one completes at once.
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
+#include "engine/core/per_run.h"
 #include "engine/core/handle.h"
 #include "engine/core/sequence.h"
 #include "engine/core/type_info.h"
@@ -61,7 +62,7 @@ public:
     std::vector<engine::TemplateRef> PresentList;            ///< scene: at least seven gift templates
     int nextPresent = 0;
     /// One history of gifts for the whole run of the game.
-    static inline RecentPicks LastFiveGifts;
+    static inline engine::PerRun<RecentPicks> LastFiveGifts;
 
     /// The next free place, counted as used; nothing when all are in use.
     engine::GameObject* ReturnNextAvailableGiftBox();

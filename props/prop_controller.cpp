@@ -471,23 +471,34 @@ engine::Vec3 Prop_Controller::worldPosition() {
     return cachedPosition_;
 }
 
+namespace {
+// The last parent whose inverse transform setWorldZ worked out.
+struct ParentInverse {
+    engine::Handle parent;
+    std::uint64_t stamp = 0;
+    glm::mat4 inverse{1.0f};
+    bool invertible = true;
+};
+engine::PerRun<ParentInverse> parentInverse;
+} // namespace
+
 void Prop_Controller::setWorldZ(float z) {
     engine::GameObject& self = gameObject();
     engine::Vec3 p = worldPosition();
     p.z = z;
     if (engine::GameObject* parent = self.parent()) {
-        // Most props share one parent: its inverse is worked out once per change of that parent.
-        static engine::Handle lastParent;
-        static std::uint64_t lastParentStamp = 0;
-        static glm::mat4 inverse{1.0f};
-        static bool invertible = true;
-        if (parent->handle() != lastParent || parent->transformStamp() != lastParentStamp) {
+        // Most props share one parent: its inverse is worked out once per change of that parent
+        // (kept per run, so a run set aside and resumed never reads another run's parent).
+        ParentInverse& cache = *parentInverse;
+        if (parent->handle() != cache.parent || parent->transformStamp() != cache.stamp) {
             const glm::mat4& toWorld = parent->localToWorld();
-            invertible = glm::determinant(toWorld) != 0.0f;
-            if (invertible) inverse = glm::inverse(toWorld);
-            lastParent = parent->handle();
-            lastParentStamp = parent->transformStamp();
+            cache.invertible = glm::determinant(toWorld) != 0.0f;
+            if (cache.invertible) cache.inverse = glm::inverse(toWorld);
+            cache.parent = parent->handle();
+            cache.stamp = parent->transformStamp();
         }
+        const bool invertible = cache.invertible;
+        const glm::mat4& inverse = cache.inverse;
         if (!invertible) {
             // A prop in the paw of a character scaled flat (z scale 0, as characters are):
             // undone level by level, the flat axis staying where the parent puts it.

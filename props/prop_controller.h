@@ -54,6 +54,7 @@
 // nearest parent that has one (so a bin's mouth can use the bin's own sound).
 #include "characters/env_floor_collider.h"
 #include "engine/core/component.h"
+#include "engine/core/per_run.h"
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/core/sequence.h"
@@ -91,11 +92,11 @@ public:
     static constexpr std::string_view kFallingLayer = "Floor27";
 
     /// Raised once per physics step while a held prop touches a "LeftEdge" / "RightEdge" trigger.
-    static inline engine::Event MoveCameraLeft;
-    static inline engine::Event MoveCameraRight;
+    static inline engine::RunEvent MoveCameraLeft;
+    static inline engine::RunEvent MoveCameraRight;
     /// Raised by a prop taking the front-most draw order. The props themselves are
     /// renumbered through PropDrawOrder before it is raised.
-    static inline engine::Event OnPropSortingGroupIncrement;
+    static inline engine::RunEvent OnPropSortingGroupIncrement;
 
     // ---- Fields ("editor": scene data) ----
     // The ones a renumbering reads and writes come first and together, so that

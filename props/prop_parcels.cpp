@@ -3,7 +3,6 @@
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game.h"
-#include "engine/core/service.h"
 #include "engine/physics/collider.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/sprite_renderer.h"
@@ -103,7 +102,7 @@ void Prop_DeliveryBox::OnSelect() {
     isCollected = false;
     opened_ = true;
     playEffects(*this);
-    nextPresent = LastFiveGifts.draw(static_cast<int>(PresentList.size()), "Prop_DeliveryBox > OnSelect");
+    nextPresent = LastFiveGifts->draw(static_cast<int>(PresentList.size()), "Prop_DeliveryBox > OnSelect");
     if (nextPresent >= 0) {
         engine::GameObject* parent = propsParent ? propsParent.get() : parcels::propsRoot();
         newGift = parcels::release(PresentList[static_cast<size_t>(nextPresent)], openingPoint(parcelOf(*this)), parent,
@@ -248,19 +247,3 @@ void Prop_GroceryBag_SCHOOL::describe(engine::Describe<Prop_GroceryBag_SCHOOL>& 
     d.field("randomiseContents", &Prop_GroceryBag_SCHOOL::randomiseContents);
 }
 
-// ---------------------------------------------------------------- run-long histories
-
-namespace {
-// The histories last for one run of the game: each new game starts them afresh
-// (tests and tools run many games in one process).
-class ParcelHistories : public engine::Service {
-public:
-    explicit ParcelHistories(engine::Game&) {
-        Prop_DeliveryBox::LastFiveGifts.clear();
-        Prop_GroceryBag::LastFiveGifts.clear();
-        Prop_GroceryBag_SCHOOL::LastFiveGifts.clear();
-    }
-};
-} // namespace
-
-DH_REGISTER_SERVICE(ParcelHistories, 0);

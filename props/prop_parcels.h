@@ -27,6 +27,7 @@
 // picks of their kind (one history per class for the whole run, see
 // recent_picks.h); their stock lists should hold at least seven templates.
 #include "engine/core/component.h"
+#include "engine/core/per_run.h"
 #include "engine/core/handle.h"
 #include "engine/core/sequence.h"
 #include "engine/core/type_info.h"
@@ -47,7 +48,7 @@ class SpriteRenderer;
 class Prop_DeliveryBox : public engine::Component {
     DH_COMPONENT(Prop_DeliveryBox, engine::Component)
 public:
-    static inline RecentPicks LastFiveGifts;
+    static inline engine::PerRun<RecentPicks> LastFiveGifts;
 
     engine::Ref<engine::GameObject> propsParent;        ///< editor
     engine::Ref<engine::BoxCollider2D> LargeCollider;   ///< editor
@@ -96,7 +97,7 @@ private:
 class Prop_GroceryBag : public engine::Component {
     DH_COMPONENT(Prop_GroceryBag, engine::Component)
 public:
-    static inline RecentPicks LastFiveGifts;
+    static inline engine::PerRun<RecentPicks> LastFiveGifts;
 
     engine::Ref<engine::GameObject> propsParent; ///< PERSISTENCE.PropsParent from the first frame
     engine::Ref<engine::BoxCollider2D> LargeCollider;
@@ -125,7 +126,7 @@ private:
 class Prop_GroceryBag_SCHOOL : public engine::Component {
     DH_COMPONENT(Prop_GroceryBag_SCHOOL, engine::Component)
 public:
-    static inline RecentPicks LastFiveGifts;
+    static inline engine::PerRun<RecentPicks> LastFiveGifts;
 
     engine::Ref<engine::GameObject> propsParent;
     engine::Ref<engine::BoxCollider2D> LargeCollider;

@@ -1,24 +1,6 @@
 #include "state/fsm.h"
 
-#include "engine/core/service.h"
 #include "state/singleton.h"
-
-namespace {
-
-// The counters belong to one run of the game: each new game starts them from
-// 0 (tests and tools run many games in one process, and past 100 the depth
-// scheme of the floor bands no longer holds).
-class RunCounters : public engine::Service {
-public:
-    explicit RunCounters(engine::Game&) {
-        FSM::dollCount = 0;
-        FSM::propCount = 0;
-    }
-};
-
-} // namespace
-
-DH_REGISTER_SERVICE(RunCounters, 0);
 
 void FSM::onCreate() { dollhouse::claimSingleton(*this, instance); }
 

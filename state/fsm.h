@@ -2,22 +2,24 @@
 // FSM: the run-long holder of the two draw-order counters and of the
 // registrations of the current scene's cabinet and party controllers.
 //
-// The counters only grow during a game (each new game starts them at 0), so the object that takes the current count as its
-// draw order is drawn in front of every other of its kind. They are class
-// statics: characters and props created before the FSM object (the first
-// scene builds in hierarchy order) still count.
+// The counters only grow during a run (each new run starts them at 0), so the
+// object that takes the current count as its draw order is drawn in front of
+// every other of its kind. They are class statics owned by the run (PerRun):
+// characters and props created before the FSM object (the first scene builds
+// in hierarchy order) still count, and each location's run counts its own.
 #include "engine/core/component.h"
+#include "engine/core/per_run.h"
 #include "engine/core/handle.h"
 
 class FSM : public engine::Component {
     DH_COMPONENT(FSM, engine::Component)
 public:
-    static inline engine::Ref<FSM> instance;
+    static inline engine::RunRef<FSM> instance;
 
     /// Character components created during the run; each Doll_Controller adds 1 when created.
-    static inline int dollCount = 0;
+    static inline engine::PerRun<int> dollCount;
     /// Prop components created during the run; each Prop_Controller adds 1 when created.
-    static inline int propCount = 0;
+    static inline engine::PerRun<int> propCount;
 
     // Registrations, written by the controllers themselves when they are
     // created (cabinet and party controllers of the town, island and farm).

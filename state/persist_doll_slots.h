@@ -10,6 +10,7 @@
 // - otherwise: put back at lastPosition in its own level, parked in the other.
 // Levels other than 1 and 2 leave the character where it is.
 #include "engine/core/component.h"
+#include "engine/core/per_run.h"
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/core/types.h"
@@ -47,7 +48,7 @@ private:
     class Name : public PERSIST_Doll {                                                               \
         DH_COMPONENT(Name, PERSIST_Doll)                                                             \
     public:                                                                                          \
-        static inline engine::Ref<Name> instance;                                                    \
+        static inline engine::RunRef<Name> instance;                                                      \
                                                                                                      \
     protected:                                                                                       \
         bool claimInstance() override;                                                               \

@@ -6,6 +6,7 @@
 // After every scene load it records the levels and runs each character's
 // scene-load rules (Doll_Persistence::NINJAkitty) in list order.
 #include "engine/core/component.h"
+#include "engine/core/per_run.h"
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 
@@ -18,7 +19,7 @@ class BoxCollider2D;
 class PERSIST_DOLLS : public engine::Component {
     DH_COMPONENT(PERSIST_DOLLS, engine::Component)
 public:
-    static inline engine::Ref<PERSIST_DOLLS> instance;
+    static inline engine::RunRef<PERSIST_DOLLS> instance;
 
     /// Every character of the game (scene data).
     std::vector<engine::Ref<engine::GameObject>> allDolls;

@@ -7,6 +7,7 @@
 // (Prop_Controller::SAMURAIkitty) in list order: shown in its own level,
 // hidden in place in the others.
 #include "engine/core/component.h"
+#include "engine/core/per_run.h"
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/core/type_info.h"
@@ -16,7 +17,7 @@
 class PERSIST_PROPS : public engine::Component {
     DH_COMPONENT(PERSIST_PROPS, engine::Component)
 public:
-    static inline engine::Ref<PERSIST_PROPS> instance;
+    static inline engine::RunRef<PERSIST_PROPS> instance;
 
     /// Every prop: those of the first scene (scene data) plus every prop the
     /// game creates later (cabinets, dispensers, parcels and generators append theirs).

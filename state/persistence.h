@@ -9,6 +9,7 @@
 // scene and never written by code.
 #include "engine/anim/animator.h"
 #include "engine/core/component.h"
+#include "engine/core/per_run.h"
 #include "engine/core/handle.h"
 #include "engine/core/types.h"
 #include "engine/render/sprite.h"
@@ -19,7 +20,7 @@
 class PERSISTENCE : public engine::Component {
     DH_COMPONENT(PERSISTENCE, engine::Component)
 public:
-    static inline engine::Ref<PERSISTENCE> instance;
+    static inline engine::RunRef<PERSISTENCE> instance;
 
     // Scene references.
     engine::Ref<engine::GameObject> LoadingCurtain; ///< full-screen curtain shown while a scene loads (scene data)

@@ -19,7 +19,7 @@ bool addSingletonType(const std::string& name);
 template <class T> inline const bool kSingletonType = addSingletonType(T::staticType().name);
 
 /// Applies the rule above. True when `self` is (now) the instance.
-template <class T> bool claimSingleton(T& self, engine::Ref<T>& instance) {
+template <class T> bool claimSingleton(T& self, engine::RunRef<T>& instance) {
     (void)kSingletonType<T>;
     if (!instance) {
         engine::markPersistent(self.gameObject());

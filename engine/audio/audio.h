@@ -24,6 +24,10 @@ class AudioService : public Service {
     /// Replaces the backend (stops nothing: sources of the old one fall silent with it).
     void setBackend(std::unique_ptr<AudioBackend> backend);
 
+    /// Silences this game's sounds while its run is set aside (another location is
+    /// played), and lets them play on when it comes back (see AudioBackend::setAside).
+    void setAside(bool aside) { backend_->setAside(aside); }
+
     /// Advances the silent backend by this frame's game time.
     void beginFrame() override;
 

@@ -32,6 +32,11 @@ class AudioBackend {
     virtual void pauseAll() = 0;
     virtual void resumeAll() = 0;
     virtual bool allPaused() const = 0;
+    /// Sets the run these sources belong to aside (true) or brings it back: aside,
+    /// every source is frozen like under the global pause, without touching it;
+    /// back, each plays on from where it was unless paused by itself or globally.
+    /// Game time stands still for a run set aside, so the silent backend needs nothing.
+    virtual void setAside(bool aside) {}
     /// Advances by one frame of game time; the silent backend plays in game time.
     virtual void update(double dt) {}
 };

@@ -17,6 +17,19 @@ std::vector<const TypeInfo*>& registryTypes() {
     return types;
 }
 
+// Every game alive, so a game that goes can hand "current" back to one that is still there.
+std::vector<Game*>& liveGames() {
+    static std::vector<Game*> games;
+    return games;
+}
+bool alive(Game* g) {
+    auto& games = liveGames();
+    return g && std::find(games.begin(), games.end(), g) != games.end();
+}
+uint32_t nextRunId() {
+    static uint32_t next = 0;
+    return ++next;
+}
 } // namespace
 
 void Game::takeMoved(std::vector<Ref<GameObject>>& out) {
@@ -65,9 +78,22 @@ const std::vector<Component*>& Game::registeredComponents(const TypeInfo& type) 
     return none;
 }
 
+
+void Game::setCurrent(Game* game) {
+    current_ = game;
+    RunStorage::current_ = game ? &game->runStorage_ : nullptr;
+    HandleTable::setCurrentRun(game ? game->runId_ : 0);
+}
+
+void Game::makeCurrent() {
+    if (current_ != this) setCurrent(this);
+}
+
 Game::Game(GameOptions options)
-    : options_(options), random_(options.seed), scheduler_(std::make_unique<Scheduler>(*this)) {
-    current_ = this;
+    : runId_(nextRunId()), previous_(current_), options_(options), random_(options.seed),
+      scheduler_(std::make_unique<Scheduler>(*this)) {
+    liveGames().push_back(this);
+    setCurrent(this);
     pack_ = Pack::fromSettings({});
     for (const TypeInfo* t : registryTypes()) registries_.push_back({t});
     for (auto& entry : serviceEntries()) {
@@ -77,15 +103,21 @@ Game::Game(GameOptions options)
 }
 
 Game::~Game() {
-    current_ = this;
+    Game* was = current_;
+    setCurrent(this);
     // Everything goes, persistent objects included, with their callbacks. A callback
     // may move an object to the top level on the way, so go on until none is left.
     for (size_t guard = 0; !roots_.empty() && guard < 1000000; ++guard) destroyNow(roots_.front());
     pendingDestroyObjects_.clear();
     pendingDestroyComponents_.clear();
     scheduler_.reset();
+    // The run's values go with it, after its objects (whose destroy calls may
+    // still unsubscribe from its events) and before its services.
+    runStorage_.clear();
     services_.clear();
-    current_ = nullptr;
+    std::erase(liveGames(), this);
+    if (was != this && alive(was)) setCurrent(was);
+    else setCurrent(alive(previous_) ? previous_ : nullptr);
 }
 
 // ---- Pack and scenes ----
@@ -157,12 +189,14 @@ void Game::removeRoot(GameObject* o) {
 
 void Game::attachTree(GameObject* o) {
     o->game_ = this;
+    HandleTable::instance().setRun(o->handle(), runId_);
     ++objectCount_;
     for (auto& c : o->components_) attachComponent(*c);
     for (GameObject* child : o->children_) attachTree(child);
 }
 
 void Game::attachComponent(Component& c) {
+    HandleTable::instance().setRun(c.handle(), runId_);
     c.slot_ = components_.size();
     components_.push_back(&c);
     const TypeInfo& type = c.typeInfo();

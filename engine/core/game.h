@@ -6,6 +6,7 @@
 #include "engine/core/event.h"
 #include "engine/core/game_object.h"
 #include "engine/core/pack.h"
+#include "engine/core/per_run.h"
 #include "engine/core/random.h"
 #include "engine/core/sequence.h"
 #include "engine/core/service.h"
@@ -37,6 +38,14 @@ public:
 
     /// The game components are running in.
     static Game* current() { return current_; }
+    /// Makes this game the current one: its objects, its PerRun values and its
+    /// services are the ones that engine calls and game code reach. Frames,
+    /// scene loads and object creation do this by themselves.
+    void makeCurrent();
+    /// This run's number: unique in the process, never 0.
+    uint32_t runId() const { return runId_; }
+    /// The PerRun values of this run.
+    RunStorage& runStorage() { return runStorage_; }
     const GameOptions& options() const { return options_; }
 
     // ---- Pack and scenes ----
@@ -144,7 +153,6 @@ private:
     void flushDestroys();
     void destroyNow(GameObject* object);
     void destroyComponentNow(Component* component);
-    void makeCurrent() { current_ = this; }
     void runFirstFrames();
     bool carryOutSceneLoad(int index, ContentErrors* errors);
     void addRoot(GameObject* o);
@@ -161,6 +169,9 @@ private:
     };
 
     static Game* current_;
+    static void setCurrent(Game* game);
+    uint32_t runId_;
+    Game* previous_; ///< the game current when this one was made, current again when this one goes
     GameOptions options_;
     std::unique_ptr<Pack> pack_;
     std::vector<GameObject*> roots_;
@@ -190,6 +201,7 @@ private:
     std::unique_ptr<Scheduler> scheduler_;
     std::vector<std::unique_ptr<Service>> services_;
     std::map<std::type_index, Service*> servicesByType_;
+    RunStorage runStorage_; // declared last: the run's values outlive its services
 };
 
 /// Keeps a per-game registry of Type's components (see Game::registered); at namespace scope in one .cpp.

@@ -25,6 +25,7 @@ void HandleTable::release(Handle h) {
     if (h.index == 0 || h.index >= slots_.size() || slots_[h.index].generation != h.generation) return;
     Slot& s = slots_[h.index];
     s.target = nullptr;
+    s.run = 0;
     // Generation 0 is never issued, so a wrapped counter cannot revive a stale handle as valid-looking null.
     if (++s.generation == 0) s.generation = 1;
     free_.push_back(h.index);

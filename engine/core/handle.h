@@ -3,6 +3,12 @@
 // in one process-wide table when it is made; a Ref keeps (slot, generation)
 // and looks the target up on every use, so a reference to something
 // destroyed reads as null everywhere the moment the destruction takes effect.
+//
+// Several games (runs) may be alive in one process, one current at a time.
+// Handles stay unique across all of them; an object that joined a game is
+// stamped with that game's run, and resolves only while its run is current,
+// so a reference kept from a run set aside reads as null in the run being
+// played (templates and detached objects belong to no run and always resolve).
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -28,15 +34,25 @@ public:
     Object* resolve(Handle h) const {
         if (h.index == 0 || h.index >= slots_.size()) return nullptr;
         const Slot& s = slots_[h.index];
-        return s.generation == h.generation ? s.target : nullptr;
+        return s.generation == h.generation && (s.run == 0 || s.run == currentRun_) ? s.target : nullptr;
     }
+    /// Stamps a live handle's target as belonging to run `run` (0: to none).
+    void setRun(Handle h, uint32_t run) {
+        if (h.index != 0 && h.index < slots_.size() && slots_[h.index].generation == h.generation)
+            slots_[h.index].run = run;
+    }
+    /// The run whose objects resolve (the current game's); set by the game.
+    static void setCurrentRun(uint32_t run) { currentRun_ = run; }
+    static uint32_t currentRun() { return currentRun_; }
     size_t liveCount() const { return live_; }
 
 private:
     struct Slot {
         Object* target = nullptr;
         uint32_t generation = 1;
+        uint32_t run = 0;
     };
+    static inline uint32_t currentRun_ = 0;
     std::vector<Slot> slots_{1};
     std::vector<uint32_t> free_;
     size_t live_ = 0;

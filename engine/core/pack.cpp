@@ -119,7 +119,9 @@ void readSettings(const detail::Json& j, PackSettings& s, ContentErrors& errors,
     if (!j.is_object()) return err("", "the pack settings must be a JSON object");
     static const std::set<std::string> known = {"name", "tags", "drawLayers", "physicsLayers", "layerMatrix",
                                                 "queryIgnoredLayers", "fixedStep", "maxFixedStepsPerFrame",
-                                                "cameraHalfHeight", "scenes", "library", "libraries"};
+                                                "cameraHalfHeight", "scenes", "library", "libraries",
+                                                // read by the home screen (engine/runs/installed_packs.h)
+                                                "picture"};
     for (auto& [k, v] : j.items())
         if (!known.count(k)) err(k, "unknown setting");
     if (j.contains("name")) {

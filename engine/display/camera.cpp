@@ -10,11 +10,10 @@
 namespace engine {
 
 namespace {
-// Enabled cameras in the order they were enabled; weak, so destroyed ones drop out.
-std::vector<Ref<Camera>>& enabledCameras() {
-    static std::vector<Ref<Camera>> list;
-    return list;
-}
+// Enabled cameras of the current run in the order they were enabled; weak, so
+// destroyed ones drop out.
+PerRun<std::vector<Ref<Camera>>> enabledCameraList;
+std::vector<Ref<Camera>>& enabledCameras() { return *enabledCameraList; }
 
 float packHalfHeight() {
     Game* g = Game::current();

@@ -6,6 +6,7 @@
 #include "engine/input/input_service.h"
 #include "engine/input/sdl_input.h"
 #include "engine/input/touch_script.h"
+#include "engine/render/game_host.h"
 #include "engine/render/render_service.h"
 #include "engine/render/sdl_backend.h"
 #include "engine/ui/script_runner.h"
@@ -48,6 +49,11 @@ bool windowAvailable(std::string& why) {
 }
 
 bool runWindow(Game& game, const WindowOptions& options, std::string& error) {
+    SingleGameHost host(game);
+    return runWindow(host, options, error);
+}
+
+bool runWindow(GameHost& host, const WindowOptions& options, std::string& error) {
     if (!initVideo(error)) return false;
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -63,10 +69,14 @@ bool runWindow(Game& game, const WindowOptions& options, std::string& error) {
         SDL_DestroyWindow(window);
         return false;
     }
-    auto* render = game.service<RenderService>();
-    auto* input = game.service<InputService>();
-    if (render) render->setBackend(backend.get());
-    if (input && !options.recordPath.empty()) input->startRecording();
+    // The game shown may change between frames (a launch with a home screen):
+    // its input and drawing are looked up again each frame.
+    host.setDrawBackend(backend.get());
+    Game* game = &host.shown();
+    auto* render = game->service<RenderService>();
+    auto* input = game->service<InputService>();
+    auto* recording = !options.recordPath.empty() ? input : nullptr;
+    if (recording) recording->startRecording();
     Display::setResolution({backend->width(), backend->height()});
 
     std::unique_ptr<ScriptStepper> replay;
@@ -77,6 +87,9 @@ bool runWindow(Game& game, const WindowOptions& options, std::string& error) {
     const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
     bool running = true;
     while (running) {
+        game = &host.shown();
+        render = game->service<RenderService>();
+        input = game->service<InputService>();
         SDL_Event e;
         SdlPointerContext ctx = pointerContext(window, *backend);
         while (SDL_PollEvent(&e)) {
@@ -121,25 +134,25 @@ bool runWindow(Game& game, const WindowOptions& options, std::string& error) {
             unplayed += dt;
             if (unplayed < replay->nextFrameTime()) continue;
             unplayed = std::min(unplayed - replay->nextFrameTime(), 0.25);
-            replay->step(game, false);
+            replay->step(host, false);
             if (replay->done()) log("play: the script has ended after " + std::to_string(replay->result().frames) +
                                     " frames; the game carries on live");
             continue;
         }
         if (options.beforeFrame) options.beforeFrame();
-        game.frame(dt);
+        host.frame(dt);
     }
 
     bool recorded = true;
-    if (input && !options.recordPath.empty() && input->recorder()) {
+    if (recording && recording->recorder()) {
         std::string why;
-        recorded = saveTouchScript(input->recorder()->script(), options.recordPath, &why);
+        recorded = saveTouchScript(recording->recorder()->script(), options.recordPath, &why);
         if (recorded)
             log("play: the session was recorded to " + options.recordPath);
         else
             error = "the recording was not saved: " + why;
     }
-    if (render) render->setBackend(nullptr);
+    host.setDrawBackend(nullptr);
     backend.reset();
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

@@ -9,6 +9,8 @@
 namespace engine {
 
 class Game;
+class GameHost;
+struct TouchScript;
 
 struct WindowOptions {
     int width = 1280;
@@ -34,5 +36,9 @@ bool windowAvailable(std::string& why);
 /// F1 toggles the debug overlay. Returns false (with `error`) when no window could be opened,
 /// or when the session's recording could not be written.
 bool runWindow(Game& game, const WindowOptions& options, std::string& error);
+/// The same for whichever game the host shows at each frame (a launch with a home
+/// screen): fingers, drawing and sounds go to the game shown. A recording
+/// (`recordPath`) holds the fingers of the game shown first.
+bool runWindow(GameHost& host, const WindowOptions& options, std::string& error);
 
 } // namespace engine

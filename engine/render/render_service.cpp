@@ -1,4 +1,5 @@
 #include "engine/render/render_service.h"
+#include "engine/render/game_host.h"
 
 #include "engine/core/game.h"
 #include "engine/core/log.h"
@@ -60,6 +61,16 @@ bool renderToPng(Game& game, int width, int height, const std::string& path) {
     }
     log(error);
     return false;
+}
+
+} // namespace engine
+
+namespace engine {
+
+void SingleGameHost::frame(double dt) { game_.frame(dt); }
+
+void SingleGameHost::setDrawBackend(DrawBackend* backend) {
+    if (auto* render = game_.service<RenderService>()) render->setBackend(backend);
 }
 
 } // namespace engine

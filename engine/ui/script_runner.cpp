@@ -12,6 +12,7 @@
 #include "engine/display/display.h"
 #include "engine/input/input.h"
 #include "engine/input/touch_script_player.h"
+#include "engine/render/game_host.h"
 #include "engine/render/render_service.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_button.h"
@@ -94,8 +95,14 @@ bool ScriptStepper::done() const {
 double ScriptStepper::nextFrameTime() const { return player_->frameTime(); }
 
 void ScriptStepper::step(Game& game, bool applySizes) {
+    SingleGameHost host(game);
+    step(host, applySizes);
+}
+
+void ScriptStepper::step(GameHost& host, bool applySizes) {
+    host.shown().makeCurrent();
     if (player_->done()) {
-        game.frame(player_->frameTime());
+        host.frame(player_->frameTime());
         ++result_.frames;
         ++extraFrames_;
         return;
@@ -109,19 +116,25 @@ void ScriptStepper::step(Game& game, bool applySizes) {
     for (const RawPointerEvent& e : f.events) Input::pushEvent(e);
     for (const ScriptAction& a : f.actions)
         if (a.op == ScriptOp::Press) press(result_, a);
-    game.frame(f.frameTime);
+    host.frame(f.frameTime);
     ++result_.frames;
+    host.shown().makeCurrent();
     for (const ScriptAction& a : f.actions)
-        if (a.op != ScriptOp::Press) after(game, result_, a, options_);
+        if (a.op != ScriptOp::Press) after(host.shown(), result_, a, options_);
 }
 
-ScriptRunResult runScript(Game& game, const TouchScript& script, const ScriptRunOptions& options) {
+ScriptRunResult runScript(GameHost& host, const TouchScript& script, const ScriptRunOptions& options) {
     ScriptStepper stepper(script, options);
-    while (!stepper.done()) stepper.step(game);
+    while (!stepper.done()) stepper.step(host);
     return stepper.result();
 }
 
-ScriptRunResult runScriptFile(Game& game, const std::string& path, const ScriptRunOptions& options) {
+ScriptRunResult runScript(Game& game, const TouchScript& script, const ScriptRunOptions& options) {
+    SingleGameHost host(game);
+    return runScript(host, script, options);
+}
+
+ScriptRunResult runScriptFile(GameHost& host, const std::string& path, const ScriptRunOptions& options) {
     ScriptParseResult parsed = loadTouchScript(path);
     if (!parsed.ok()) {
         ScriptRunResult r;
@@ -145,7 +158,12 @@ ScriptRunResult runScriptFile(Game& game, const std::string& path, const ScriptR
         }
         return r;
     }
-    return runScript(game, parsed.script, run);
+    return runScript(host, parsed.script, run);
+}
+
+ScriptRunResult runScriptFile(Game& game, const std::string& path, const ScriptRunOptions& options) {
+    SingleGameHost host(game);
+    return runScriptFile(host, path, options);
 }
 
 } // namespace engine

@@ -14,6 +14,10 @@
 // ScriptStepper runs the same frames one call at a time, for a caller that
 // owns its frame loop: the window replays a script that way, at the script's
 // own frame times, paced to the clock.
+//
+// A script may also play into a GameHost (a set of runs, `run --home`): each
+// frame goes to the game shown at its start, so a script can enter a location,
+// go home and enter another; screenshots and dumps show the game shown after it.
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +27,7 @@
 namespace engine {
 
 class Game;
+class GameHost;
 
 struct ScriptRunOptions {
     double frameTime = 1.0 / 60.0;   ///< until a `frametime` line says otherwise
@@ -61,6 +66,7 @@ public:
     /// Runs one frame of the script (or one of the extra frames after its end).
     /// With `applySizes` off, `size` lines are passed over (a window keeps its own size).
     void step(Game& game, bool applySizes = true);
+    void step(GameHost& host, bool applySizes = true);
     const ScriptRunResult& result() const { return result_; }
 
 private:
@@ -71,8 +77,10 @@ private:
 };
 
 ScriptRunResult runScript(Game& game, const TouchScript& script, const ScriptRunOptions& options = {});
+ScriptRunResult runScript(GameHost& host, const TouchScript& script, const ScriptRunOptions& options = {});
 /// Reads the file first; a script with bad lines, or with an output path that
 /// leaves its output folder, does not run.
 ScriptRunResult runScriptFile(Game& game, const std::string& path, const ScriptRunOptions& options = {});
+ScriptRunResult runScriptFile(GameHost& host, const std::string& path, const ScriptRunOptions& options = {});
 
 } // namespace engine
