@@ -143,7 +143,8 @@ int runCommand(int argc, char** argv) {
         engine::ScriptRunOptions run;
         run.frameTime = dt;
         run.outputDirectory = cmd.args.value("out").value_or("");
-        auto result = engine::runScriptFile(game, *script, run);
+        const double before = shown().time().unscaledTime;
+        auto result = engine::runScriptFile(host, *script, run);
         for (auto& e : result.errors) std::fprintf(stderr, "%s: %s\n", script->c_str(), e.c_str());
         if (!result.ok()) return 1;
         // Frames of a script all run at its own frame times; count them as played.
