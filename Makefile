@@ -5,7 +5,7 @@ SEED ?= 1
 PACK ?=
 JOBS ?= $(shell nproc)
 
-.PHONY: play test bench fuzz soak setup release asan clean
+.PHONY: play test bench fuzz soak setup release asan clean web web-serve web-test
 
 setup:
 	@bash scripts/setup.sh
@@ -40,6 +40,20 @@ soak: asan
 	  name=$$(basename $$(dirname $$pack)); \
 	  build/asan/dollhouse soak $$name --seconds $(SOAK_SECONDS) --seed $(SEED) --out build/asan || exit 1; \
 	done
+
+# The game as a web page in build/web/, for any static host.
+web:
+	@bash scripts/web_build.sh
+
+# Serves build/web/ on 127.0.0.1 for trying the page (PORT=8080 by default).
+PORT ?= 8080
+web-serve:
+	@test -f build/web/index.html || bash scripts/web_build.sh
+	@python3 scripts/web_serve.py --port $(PORT) --dir build/web
+
+# The page in headless Chromium, played by touch and compared with the native game.
+web-test:
+	@bash scripts/web_test.sh
 
 clean:
 	rm -rf build

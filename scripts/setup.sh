@@ -14,6 +14,16 @@ packages=(
 if [ "${1:-}" = "--fuzz" ]; then
   packages+=(clang libclang-rt-14-dev)
 fi
+# The web page: the WebAssembly compiler, apt-get source's unpacker, and the
+# browser and Node.js its test drives.
+if [ "${1:-}" = "--web" ]; then
+  packages+=(emscripten dpkg-dev xz-utils)
+fi
+if [ "${1:-}" = "--web-test" ]; then
+  packages+=(emscripten dpkg-dev xz-utils chromium)
+  # Node.js may come from elsewhere than Debian; only a missing one is installed.
+  command -v node >/dev/null && command -v npm >/dev/null || packages+=(nodejs npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

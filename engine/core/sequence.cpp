@@ -28,11 +28,11 @@ void SequenceHandle::stop() const {
     if (Game* g = Game::current(); g && id_) g->scheduler().stop(id_);
 }
 
-void SequenceHandle::await_suspend(std::coroutine_handle<Sequence::promise_type> h) const {
+void SequenceHandle::await_suspend(co::coroutine_handle<Sequence::promise_type> h) const {
     detail::suspendCurrent(h, WaitKind::Sequence, 0, id_);
 }
 
-void detail::suspendCurrent(std::coroutine_handle<Sequence::promise_type> h, WaitKind kind, double value,
+void detail::suspendCurrent(co::coroutine_handle<Sequence::promise_type> h, WaitKind kind, double value,
                             uint64_t other) {
     SequenceState* s = h.promise().state;
     assert(s && "a timed sequence must be started with Component::startSequence");

@@ -14,7 +14,7 @@
 // not end it. Resumption follows the frame order: sequences waiting for a frame
 // or for seconds resume after the per-frame callbacks, in start order;
 // sequences waiting for the fixed step resume after each physics step.
-#include <coroutine>
+#include "engine/core/portable/coroutine.h"
 #include <cstdint>
 #include <exception>
 
@@ -31,13 +31,13 @@ class Sequence {
 public:
     struct promise_type {
         SequenceState* state = nullptr;
-        Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        Sequence get_return_object() { return Sequence(co::coroutine_handle<promise_type>::from_promise(*this)); }
+        co::suspend_always initial_suspend() noexcept { return {}; }
+        co::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { std::terminate(); }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = co::coroutine_handle<promise_type>;
 
     Sequence() = default;
     explicit Sequence(Handle h) : handle_(h) {}
@@ -64,7 +64,7 @@ public:
     uint64_t id() const { return id_; }
 
     bool await_ready() const { return !running(); }
-    void await_suspend(std::coroutine_handle<Sequence::promise_type> h) const;
+    void await_suspend(co::coroutine_handle<Sequence::promise_type> h) const;
     void await_resume() const {}
 
 private:
@@ -72,7 +72,7 @@ private:
 };
 
 namespace detail {
-void suspendCurrent(std::coroutine_handle<Sequence::promise_type> h, WaitKind kind, double value, uint64_t other);
+void suspendCurrent(co::coroutine_handle<Sequence::promise_type> h, WaitKind kind, double value, uint64_t other);
 }
 
 /// Awaitable returned by the wait functions below.
@@ -80,7 +80,7 @@ struct Wait {
     WaitKind kind;
     double value = 0;
     bool await_ready() const { return false; }
-    void await_suspend(std::coroutine_handle<Sequence::promise_type> h) const {
+    void await_suspend(co::coroutine_handle<Sequence::promise_type> h) const {
         detail::suspendCurrent(h, kind, value, 0);
     }
     void await_resume() const {}

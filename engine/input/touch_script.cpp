@@ -2,8 +2,8 @@
 
 #include "engine/core/file_write.h"
 #include "engine/core/limits.h"
+#include "engine/core/portable/charconv.h"
 
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <set>
@@ -64,7 +64,7 @@ template <class T> bool number(std::string_view w, T& out) {
     if (w.empty()) return false;
     const char* b = w.data();
     if (*b == '+') ++b;
-    auto [p, ec] = std::from_chars(b, w.data() + w.size(), out);
+    auto [p, ec] = fromChars(b, w.data() + w.size(), out);
     if (ec != std::errc() || p != w.data() + w.size()) return false;
     if constexpr (std::is_floating_point_v<T>) return std::isfinite(out);
     return true;
@@ -280,7 +280,7 @@ private:
 
 template <class T> std::string num(T v) {
     char buf[64];
-    auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    auto [p, ec] = toChars(buf, buf + sizeof buf, v);
     return std::string(buf, p);
 }
 

@@ -1,7 +1,8 @@
 #include "engine/render/draw_sort.h"
 
+#include "engine/core/portable/bit_cast.h"
+
 #include <algorithm>
-#include <bit>
 #include <cmath>
 
 namespace engine {
@@ -12,7 +13,7 @@ namespace {
 uint32_t orderedBits(float f) {
     if (std::isnan(f)) f = 0.0f;
     f += 0.0f;
-    uint32_t u = std::bit_cast<uint32_t>(f);
+    uint32_t u = bitCast<uint32_t>(f);
     return (u & 0x80000000u) ? ~u : (u | 0x80000000u);
 }
 

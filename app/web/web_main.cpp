@@ -1,0 +1,208 @@
+// The game in a web page. The browser owns the frame loop, so everything the
+// game needs lives here past main(), which only says it is ready; the page
+// (app/web/shell.js) fetches the packs a location needs and then calls dh_start.
+//
+// Calls the page and its browser test make (all through Module.ccall):
+//   dh_start(pack, scene, seed, stepped)  starts the game; 0 when it could not
+//   dh_dump()                             the game as `dollhouse run --dump` writes it
+//   dh_status()                           {"pack","scene","frames","objects"} as JSON
+//   dh_step(frames, dt)                   stepped games only: run frames of dt seconds
+//   dh_script_begin(text)                 stepped games only: start a touch script
+//   dh_script_next()                      its next frame, as the fingers the page is to send
+//   dh_script_end()                       closes the frame just sent: takes the events, runs it
+// A stepped game runs no frame of its own: the test sends real touches to the
+// canvas and then steps, so the page plays a touch script on the same frame
+// clock as the headless runner does.
+#include "app/session.h"
+#include "engine/core/dump.h"
+#include "engine/core/log.h"
+#include "engine/display/display.h"
+#include "engine/display/camera.h"
+#include "engine/input/input.h"
+#include "engine/input/touch_script.h"
+#include "engine/input/touch_script_player.h"
+#include "engine/platform/web_window.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace {
+
+struct WebGame {
+    std::unique_ptr<engine::Game> game;
+    std::unique_ptr<engine::WebWindow> window;
+    std::string pack;
+    bool stepped = false;
+    double lastSeconds = 0.0;
+    std::unique_ptr<engine::TouchScriptPlayer> script;
+    std::optional<engine::ScriptFrame> scriptFrame; // sent to the page, not yet run
+    int scriptExtraFrames = 0;
+    std::string reply; // the text the last call returned, kept until the next
+};
+
+WebGame& web() {
+    static WebGame* instance = new WebGame; // never destroyed: the page's loop outlives main
+    return *instance;
+}
+
+// The same limit a window puts on a frame: a tab that slept does not jump ahead.
+constexpr double kLongestFrame = 0.1;
+// The lifts the touch list holds back get these frames after a script ends (as in the headless runner).
+constexpr int kScriptExtraFrames = 4;
+
+void browserFrame() {
+    WebGame& w = web();
+    double now = emscripten_get_now() / 1000.0;
+    double dt = std::clamp(now - w.lastSeconds, 0.0, kLongestFrame);
+    w.lastSeconds = now;
+    if (dt <= 0.0) return;
+    w.window->frame(dt);
+}
+
+std::string jsonString(const std::string& s) {
+    std::string out = "\"";
+    for (char c : s) {
+        if (c == '"' || c == '\\') out += '\\';
+        if (static_cast<unsigned char>(c) < 0x20) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", c);
+            out += buf;
+            continue;
+        }
+        out += c;
+    }
+    return out + "\"";
+}
+
+const char* reply(std::string text) {
+    web().reply = std::move(text);
+    return web().reply.c_str();
+}
+
+const char* actionName(engine::PointerAction a) {
+    switch (a) {
+    case engine::PointerAction::Down: return "down";
+    case engine::PointerAction::Move: return "move";
+    case engine::PointerAction::Up: return "up";
+    case engine::PointerAction::Cancel: return "cancel";
+    }
+    return "move";
+}
+
+} // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE int dh_start(const char* pack, int scene, int seed, int stepped) {
+    WebGame& w = web();
+    if (w.game) return 0;
+    engine::GameOptions options;
+    options.headless = false;
+    options.seed = static_cast<uint64_t>(std::max(seed, 0));
+    w.game = std::make_unique<engine::Game>(options);
+    std::string error;
+    w.window = engine::WebWindow::open(*w.game, error);
+    if (!w.window) {
+        std::fprintf(stderr, "dollhouse: %s\n", error.c_str());
+        return 0;
+    }
+    app::SessionOptions session;
+    session.pack = pack;
+    session.scene = scene;
+    if (!app::startSession(*w.game, session, 1.0 / 60.0)) return 0;
+    w.pack = pack;
+    w.stepped = stepped != 0;
+    w.lastSeconds = emscripten_get_now() / 1000.0;
+    // The browser calls browserFrame before every repaint; a stepped game only waits for its test.
+    if (!w.stepped) emscripten_set_main_loop(browserFrame, 0, 0);
+    return 1;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* dh_dump() {
+    if (!web().game) return reply("{}");
+    return reply(engine::dumpGame(*web().game));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* dh_status() {
+    WebGame& w = web();
+    if (!w.game) return reply("{\"started\":false}");
+    return reply("{\"started\":true,\"pack\":" + jsonString(w.pack) +
+                 ",\"scene\":" + std::to_string(w.game->activeSceneIndex()) +
+                 ",\"frames\":" + std::to_string(w.game->time().frameCount) +
+                 ",\"objects\":" + std::to_string(w.game->objectCount()) +
+                 ",\"logLines\":" + std::to_string(engine::Log::totalLines()) + "}");
+}
+
+EMSCRIPTEN_KEEPALIVE int dh_step(int frames, double dt) {
+    WebGame& w = web();
+    if (!w.game || !w.stepped || dt <= 0.0 || dt > 1.0) return 0;
+    for (int i = 0; i < frames; ++i) w.window->frame(dt);
+    return 1;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* dh_script_begin(const char* text) {
+    WebGame& w = web();
+    if (!w.game || !w.stepped) return reply("the game is not started in stepped mode");
+    engine::ScriptParseResult parsed = engine::parseTouchScript(text);
+    if (!parsed.ok()) return reply(parsed.describe("script"));
+    w.script = std::make_unique<engine::TouchScriptPlayer>(std::move(parsed.script), 1.0 / 60.0);
+    w.scriptFrame.reset();
+    w.scriptExtraFrames = 0;
+    return reply("");
+}
+
+/// The next frame's fingers: {"done":bool,"frame":N,"events":[{"action","finger","x","y"}]},
+/// x and y in the canvas's pixels from its top-left corner. Frames with script
+/// actions (press, screenshot, dump, size) are refused: in the page only fingers play.
+EMSCRIPTEN_KEEPALIVE const char* dh_script_next() {
+    WebGame& w = web();
+    if (!w.script) return reply("{\"error\":\"no script\"}");
+    if (w.script->done()) {
+        bool done = w.scriptExtraFrames >= kScriptExtraFrames || !engine::Input::hasPendingEvents();
+        w.scriptFrame = engine::ScriptFrame{};
+        w.scriptFrame->frameTime = w.script->frameTime();
+        return reply(std::string("{\"done\":") + (done ? "true" : "false") + ",\"events\":[]}");
+    }
+    engine::WorldToScreen w2s = [](engine::Vec2 world) {
+        engine::Camera* c = engine::Camera::main();
+        return (c ? c->view() : engine::Camera::defaultView()).worldToScreen(world);
+    };
+    w.scriptFrame = w.script->next(w2s);
+    const engine::ScriptFrame& f = *w.scriptFrame;
+    if (!f.actions.empty() || f.size)
+        return reply("{\"error\":\"frame " + std::to_string(f.index) + " has a line only the headless runner plays\"}");
+    const int height = engine::Display::height();
+    std::string out = "{\"done\":false,\"frame\":" + std::to_string(f.index) + ",\"events\":[";
+    for (size_t i = 0; i < f.events.size(); ++i) {
+        const engine::RawPointerEvent& e = f.events[i];
+        int64_t finger = e.key.source == engine::PointerSource::Mouse ? -1 : (e.key.id & 0xffff);
+        char buf[160];
+        std::snprintf(buf, sizeof buf, "%s{\"action\":\"%s\",\"finger\":%lld,\"x\":%.9g,\"y\":%.9g}", i ? "," : "",
+                      actionName(e.action), static_cast<long long>(finger), e.position.x,
+                      static_cast<double>(height) - e.position.y);
+        out += buf;
+    }
+    return reply(out + "]}");
+}
+
+EMSCRIPTEN_KEEPALIVE int dh_script_end() {
+    WebGame& w = web();
+    if (!w.script || !w.scriptFrame) return 0;
+    if (w.script->done() && w.scriptFrame->events.empty()) ++w.scriptExtraFrames;
+    w.window->frame(w.scriptFrame->frameTime);
+    w.scriptFrame.reset();
+    return 1;
+}
+
+} // extern "C"
+
+int main() {
+    // Nothing starts until the page has the first location's packs in place.
+    EM_ASM({ if (Module.dhReady) Module.dhReady(); });
+    return 0;
+}
