@@ -156,9 +156,10 @@ EMSCRIPTEN_KEEPALIVE const char* dh_script_begin(const char* text) {
     return reply("");
 }
 
-/// The next frame's fingers: {"done":bool,"frame":N,"events":[{"action","finger","x","y"}]},
-/// x and y in the canvas's pixels from its top-left corner. Frames with script
-/// actions (press, screenshot, dump, size) are refused: in the page only fingers play.
+/// The next frame's fingers: {"done":bool,"frame":N,"dumps":[path...],"events":[{"action","finger","x","y"}]},
+/// x and y in the canvas's pixels from its top-left corner. `dumps` are the script's
+/// dump lines, for the page's caller to take once the frame has run (dh_dump); press,
+/// screenshot and size lines are refused: in the page only fingers play.
 EMSCRIPTEN_KEEPALIVE const char* dh_script_next() {
     WebGame& w = web();
     if (!w.script) return reply("{\"error\":\"no script\"}");
@@ -174,10 +175,15 @@ EMSCRIPTEN_KEEPALIVE const char* dh_script_next() {
     };
     w.scriptFrame = w.script->next(w2s);
     const engine::ScriptFrame& f = *w.scriptFrame;
-    if (!f.actions.empty() || f.size)
-        return reply("{\"error\":\"frame " + std::to_string(f.index) + " has a line only the headless runner plays\"}");
+    std::string dumps;
+    for (const engine::ScriptAction& a : f.actions) {
+        if (a.op != engine::ScriptOp::Dump)
+            return reply("{\"error\":\"line " + std::to_string(a.line) + ": only the headless runner plays this line\"}");
+        dumps += (dumps.empty() ? "" : ",") + jsonString(a.text);
+    }
+    if (f.size) return reply("{\"error\":\"a size line: the page keeps the size of its screen\"}");
     const int height = engine::Display::height();
-    std::string out = "{\"done\":false,\"frame\":" + std::to_string(f.index) + ",\"events\":[";
+    std::string out = "{\"done\":false,\"frame\":" + std::to_string(f.index) + ",\"dumps\":[" + dumps + "],\"events\":[";
     for (size_t i = 0; i < f.events.size(); ++i) {
         const engine::RawPointerEvent& e = f.events[i];
         int64_t finger = e.key.source == engine::PointerSource::Mouse ? -1 : (e.key.id & 0xffff);

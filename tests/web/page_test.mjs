@@ -23,7 +23,6 @@ const webDir = process.env.WEB_DIR || path.join(root, 'build/web');
 const outDir = process.env.OUT_DIR || path.join(root, 'build/web-test');
 const pack = 'sampler';
 const scriptFile = path.join(here, 'play.touch');
-const busiest = { scene: Number(process.env.BUSIEST_SCENE || 4) };
 
 let passed = 0;
 let failed = 0;
@@ -125,21 +124,22 @@ class Page {
     return r.result.value;
   }
   async go(url) {
+    // A page that was already there must not pass for the new one.
+    const before = await this.eval('performance.timeOrigin').catch(() => 0);
     await this.send('Page.navigate', { url });
-    return this.waitForStart();
-  }
-  async waitForStart(timeoutMs = 60000) {
-    const end = Date.now() + timeoutMs;
+    const end = Date.now() + 120000;
     while (Date.now() < end) {
-      const s = await this.eval('window.dollhouse && window.Module && Module.calledRun ? dollhouse.status() : null').catch(() => null);
+      const s = await this.eval(`performance.timeOrigin !== ${before} && window.dollhouse && window.Module &&
+                                 Module.calledRun ? dollhouse.status() : null`).catch(() => null);
       if (s && s.started) return s;
       await sleep(100);
     }
-    throw new Error('the game did not start within a minute');
+    throw new Error(`the game did not start at ${url} within two minutes`);
   }
   // Sends one finger event the way a touch screen would: every touch down now, after the change.
+  // Positions go in whole CSS pixels, as a browser reports touches.
   async touch(e) {
-    if (e.action === 'down' || e.action === 'move') this.fingers.set(e.finger, { x: e.x, y: e.y });
+    if (e.action === 'down' || e.action === 'move') this.fingers.set(e.finger, { x: Math.round(e.x), y: Math.round(e.y) });
     else this.fingers.delete(e.finger);
     const points = [...this.fingers].map(([id, p]) => ({ id, x: p.x, y: p.y, radiusX: 4, radiusY: 4, force: 1 }));
     let type = e.action === 'down' ? 'touchStart' : 'touchMove';
@@ -149,18 +149,21 @@ class Page {
   }
   // Plays a touch script on the page's frame clock: each frame's fingers go to the
   // canvas as real touches, then the page runs that frame.
+  // Returns the frames run and the page's dumps for the script's dump lines, by file name.
   async playScript(text) {
     const error = await this.eval(`dollhouse.scriptBegin(${JSON.stringify(text)})`);
     if (error) throw new Error(error);
+    const dumps = {};
     for (let frames = 0; frames < 100000; frames++) {
       const f = await this.eval('dollhouse.scriptNext()');
       if (f.error) throw new Error(f.error);
-      if (f.done) return frames;
+      if (f.done) return { frames, dumps };
       for (const e of f.events) {
         if (e.finger < 0) throw new Error('the page test plays fingers, not the mouse');
         await this.touch(e);
       }
       await this.eval('dollhouse.scriptEnd()');
+      for (const d of f.dumps) dumps[path.basename(d)] = JSON.parse(await this.eval('dollhouse.dump()'));
     }
     throw new Error('the script did not end');
   }
@@ -219,6 +222,20 @@ async function main() {
                { cwd: root, stdio: ['ignore', 'ignore', 'inherit'] });
   const start = JSON.parse(fs.readFileSync(startDump, 'utf8'));
 
+  // The busiest level of the pack, by objects, for the frame rate.
+  const busiest = { scene: 0, objects: 0 };
+  for (let scene = 1; scene < 100; scene++) {
+    let out;
+    try {
+      out = execFileSync(dollhouse, ['run', pack, '--headless', '--seconds', '0', '--scene', String(scene)],
+                         { cwd: root, stdio: ['ignore', 'pipe', 'ignore'] }).toString();
+    } catch (e) {
+      break; // past the pack's last scene
+    }
+    const objects = Number((out.match(/objects (\d+)/) || [])[1]);
+    if (objects > busiest.objects) Object.assign(busiest, { scene, objects });
+  }
+
   const server = await startAndWaitFor('python3', [path.join(root, 'scripts/web_serve.py'), '--port', '0', '--quiet', '--dir', webDir],
                                        /serving (http:\/\/127\.0\.0\.1:\d+\/)/, 'stdout', 20000);
   const base = server.match[1];
@@ -248,23 +265,48 @@ async function main() {
     check('the page starts in the state the native game starts in', startDiffs.length === 0, startDiffs.join('; '));
 
     // 2. Fingers: a tap into a level, one character dragged, two at once, a pan.
-    const frames = await page.playScript(script);
+    const { frames, dumps } = await page.playScript(script);
     const end = JSON.parse(await page.eval('dollhouse.dump()'));
-    const endStatus = await page.eval('dollhouse.status()');
-    check('a tap on the map enters a level', endStatus.scene === native.activeScene && endStatus.scene > 0,
-          `page scene ${endStatus.scene}, native ${native.activeScene}`);
-    const diffs = [];
-    compare(native, end, 'dump', diffs, 1e-3);
-    check(`the page and the native runner end the ${frames}-frame script in the same state`, diffs.length === 0,
-          diffs.join('; '));
-    const before = objectsByPath(JSON.parse(process.env.DH_NONE || 'null') || start);
-    void before;
+    const level = dumps['native-level.json'];
+    const beforePan = dumps['native-before-pan.json'];
+    check('a tap on the map enters a level', level && level.activeScene === 1 && end.activeScene === 1,
+          `scene ${level && level.activeScene}, then ${end.activeScene}`);
+    // What the fingers went down on was carried off: the nearest character to each finger.
+    // (A character in a finger leaves its place among the others, so it is known by its name.)
+    const dolls = (dump) => dump.objects.filter((o) => o.components.some((c) => c.type === 'Doll_Controller'));
+    const carried = (x, y) => {
+      const [doll] = dolls(level).sort((a, b) => Math.hypot(a.world.position[0] - x, a.world.position[1] - y) -
+                                                 Math.hypot(b.world.position[0] - x, b.world.position[1] - y));
+      const after = doll && dolls(beforePan).find((o) => o.name === doll.name);
+      return !!after && Math.hypot(after.world.position[0] - doll.world.position[0],
+                                   after.world.position[1] - doll.world.position[1]) > 1.5;
+    };
+    check('one finger carries a character', carried(-8.1, -5.1));
+    check('two fingers carry two characters at once', carried(7.1, -0.6) && carried(2.6, -5.1));
+    const camera = (dump) => dump.objects.find((o) => o.path === '/Main Camera' || o.name === 'Main Camera');
+    const panned = camera(beforePan) && camera(end) &&
+                   Math.abs(camera(end).world.position[0] - camera(beforePan).world.position[0]) > 0.5;
+    check('a finger on the background pans', panned,
+          `camera x ${camera(beforePan)?.world.position[0]} then ${camera(end)?.world.position[0]}`);
+    for (const [name, pageDump] of [['native-level.json', level], ['native-before-pan.json', beforePan], ['end', end]]) {
+      const nativeDump = name === 'end' ? native : JSON.parse(fs.readFileSync(path.join(root, 'build/web-test', name), 'utf8'));
+      const diffs = [];
+      compare(nativeDump, pageDump, 'dump', diffs, 1e-3);
+      check(`the page and the native runner agree at ${name === 'end' ? `the end (frame ${frames})` : name}`,
+            diffs.length === 0, diffs.join('; '));
+    }
 
     // 3. Offline: with the server gone, the page comes back from the service worker's cache.
     const controlled = await page.eval(
       `navigator.serviceWorker.ready.then(async () => { for (let i = 0; i < 50 && !navigator.serviceWorker.controller; i++) await new Promise(r => setTimeout(r, 100)); return !!navigator.serviceWorker.controller; })`);
     check('a service worker looks after the page', controlled === true);
-    const cached = await page.eval(`caches.keys().then(async (keys) => { const out = []; for (const k of keys) { const c = await caches.open(k); for (const r of await c.keys()) out.push(new URL(r.url).pathname); } return out; })`);
+    let cached = [];
+    for (let i = 0; i < 100 && !wanted.every((w) => cached.includes('/' + w)); i++) {
+      if (i) await sleep(100);
+      cached = await page.eval(`caches.keys().then(async (keys) => { const out = [];
+        for (const k of keys) for (const r of await (await caches.open(k)).keys()) out.push(new URL(r.url).pathname);
+        return out; })`);
+    }
     check('the pack is in the offline cache', wanted.every((w) => cached.includes('/' + w)), cached.join(' '));
     const manifest = await page.eval(`fetch(document.querySelector('link[rel=manifest]').href).then(r => r.json())`);
     check('the page has a web-app manifest with icons', manifest.display === 'fullscreen' && manifest.icons.length >= 2);
@@ -291,7 +333,8 @@ async function main() {
   } finally {
     browser.ws.close();
     for (const c of children) c.kill('SIGKILL');
-    fs.rmSync(profile, { recursive: true, force: true });
+    await Promise.all(children.map((c) => new Promise((r) => (c.exitCode !== null || c.signalCode ? r() : c.once('exit', r)))));
+    fs.rmSync(profile, { recursive: true, force: true, maxRetries: 5, retryDelay: 200 });
   }
   console.log(`${passed} passed, ${failed} failed`);
   process.exit(failed ? 1 : 0);
