@@ -31,7 +31,8 @@ for f in /etc/apt/sources.list.d/*.sources; do
     sed 's/^Types:.*/Types: deb-src/' >> "$apt_dir/parts/debian-src.sources"
 done
 if [ -f /etc/apt/sources.list ]; then
-  grep -E '^deb [^ ]*[^ ]* ' /etc/apt/sources.list | grep -v cdrom | sed 's/^deb /deb-src /' \
+  # One-line entries of the Debian archive (and its security archive) only.
+  grep -E '^deb ' /etc/apt/sources.list | grep -E '/debian(-security)?/? ' | sed 's/^deb /deb-src /' \
     > "$apt_dir/debian-src.list" || true
 fi
 [ -f "$apt_dir/debian-src.list" ] || : > "$apt_dir/debian-src.list"
@@ -42,7 +43,8 @@ fi
 apt_opts=(-o "Dir::Etc::SourceList=$apt_dir/debian-src.list" -o "Dir::Etc::SourceParts=$apt_dir/parts"
           -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache"
           -o "Debug::NoDropPrivs=true" -o "APT::Sandbox::User=root")
-apt-get "${apt_opts[@]}" -qq update
+# An archive that cannot be reached now is reported; apt-get source then says what is missing.
+apt-get "${apt_opts[@]}" -qq update || echo "web_deps: apt-get update of the source list had errors" >&2
 
 # --- fetch and unpack ------------------------------------------------------------
 src="$out/src"

@@ -5,7 +5,7 @@
 // Calls the page and its browser test make (all through Module.ccall):
 //   dh_start(pack, scene, seed, stepped)  starts the game; 0 when it could not
 //   dh_dump()                             the game as `dollhouse run --dump` writes it
-//   dh_status()                           {"pack","scene","frames","objects"} as JSON
+//   dh_status()                           {"pack","scene","frames","objects","width","height"} as JSON
 //   dh_step(frames, dt)                   stepped games only: run frames of dt seconds
 //   dh_script_begin(text)                 stepped games only: start a touch script
 //   dh_script_next()                      its next frame, as the fingers the page is to send
@@ -135,6 +135,8 @@ EMSCRIPTEN_KEEPALIVE const char* dh_status() {
                  ",\"scene\":" + std::to_string(w.game->activeSceneIndex()) +
                  ",\"frames\":" + std::to_string(w.game->time().frameCount) +
                  ",\"objects\":" + std::to_string(w.game->objectCount()) +
+                 ",\"width\":" + std::to_string(engine::Display::width()) +
+                 ",\"height\":" + std::to_string(engine::Display::height()) +
                  ",\"logLines\":" + std::to_string(engine::Log::totalLines()) + "}");
 }
 

@@ -327,6 +327,18 @@ async function main() {
       const r = await framesPerSecond(browser, base, w, h);
       console.log(`frame rate: ${pack} scene ${busiest.scene} (${r.objects} objects) at ${w}x${h}: ${r.fps.toFixed(1)} frames a second`);
     }
+    // A turn of the tablet, on a screen of twice the pixels: the game takes the new shape at full resolution.
+    const turned = await browser.newPage(1280, 720);
+    await turned.go(`${base}?pack=${pack}`);
+    await turned.send('Emulation.setDeviceMetricsOverride', { width: 600, height: 960, deviceScaleFactor: 2, mobile: true });
+    let shape = null;
+    for (let i = 0; i < 50 && !(shape && shape.width === 1200 && shape.height === 1920); i++) {
+      await sleep(100);
+      shape = await turned.eval('dollhouse.status()');
+    }
+    check('the canvas follows a turn of the screen at its pixel ratio', shape.width === 1200 && shape.height === 1920,
+          `${shape.width}x${shape.height}`);
+    await browser.send('Target.closeTarget', { targetId: turned.targetId });
     check('no page exception or console error while playing live', pageErrors.length === 0, pageErrors.slice(0, 8).join(' | '));
   } catch (e) {
     check('the browser test ran to its end', false, e.stack || String(e));
