@@ -290,6 +290,8 @@ async function main() {
           `camera x ${camera(beforePan)?.world.position[0]} then ${camera(end)?.world.position[0]}`);
     for (const [name, pageDump] of [['native-level.json', level], ['native-before-pan.json', beforePan], ['end', end]]) {
       const nativeDump = name === 'end' ? native : JSON.parse(fs.readFileSync(path.join(root, 'build/web-test', name), 'utf8'));
+      // Kept beside the native dumps, for a look when they differ.
+      fs.writeFileSync(path.join(outDir, `page-${name === 'end' ? 'end.json' : name}`), JSON.stringify(pageDump, null, 1));
       const diffs = [];
       compare(nativeDump, pageDump, 'dump', diffs, 1e-3);
       check(`the page and the native runner agree at ${name === 'end' ? `the end (frame ${frames})` : name}`,
