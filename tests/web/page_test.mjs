@@ -195,9 +195,9 @@ function objectsByPath(dump) {
   return found;
 }
 
-async function framesPerSecond(browser, base, width, height) {
+async function framesPerSecond(browser, base, scene, width, height) {
   const page = await browser.newPage(width, height);
-  await page.go(`${base}?pack=${pack}&scene=${busiest.scene}`);
+  await page.go(`${base}?pack=${pack}&scene=${scene}`);
   await sleep(3000); // the level settles and the browser warms up
   const a = await page.eval('dollhouse.status()');
   const t0 = Date.now();
@@ -326,7 +326,7 @@ async function main() {
                                             /serving (http:\/\/127\.0\.0\.1:\d+\/)/, 'stdout', 20000);
     void restarted;
     for (const [w, h] of [[1280, 720], [2048, 1536]]) {
-      const r = await framesPerSecond(browser, base, w, h);
+      const r = await framesPerSecond(browser, base, busiest.scene, w, h);
       console.log(`frame rate: ${pack} scene ${busiest.scene} (${r.objects} objects) at ${w}x${h}: ${r.fps.toFixed(1)} frames a second`);
     }
     // A turn of the tablet, on a screen of twice the pixels: the game takes the new shape at full resolution.
