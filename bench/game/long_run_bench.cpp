@@ -68,13 +68,19 @@ BENCHMARK(BM_LongRunSceneReload)->Iterations(1)->Unit(benchmark::kMillisecond);
 void BM_LongRunDump(benchmark::State& state) {
     auto game = bench_town::houseGame();
     if (!game) return state.SkipWithError("cannot load the shipped town");
+    size_t firstBytes = 0, lastBytes = 0;
     timeRepeats(
         state,
-        [&](int) {
+        [&](int i) {
             game->frame(bench_town::kFrame);
-            benchmark::DoNotOptimize(engine::dumpGame(*game));
+            const std::string dump = engine::dumpGame(*game);
+            if (i == 0) firstBytes = dump.size();
+            lastBytes = dump.size();
         },
         1e3, "ms");
+    // The dump must not grow either: a longer dump would explain a slower one.
+    state.counters["first_kB"] = static_cast<double>(firstBytes) / 1e3;
+    state.counters["last_kB"] = static_cast<double>(lastBytes) / 1e3;
 }
 BENCHMARK(BM_LongRunDump)->Iterations(1)->Unit(benchmark::kMillisecond);
 
