@@ -13,31 +13,16 @@
 #include "state/fsm.h"
 #include "state/persist_props.h"
 #include "state/persistence.h"
-#include "tests/support/shipped_game.h"
+#include "tests/town/town_tour.h"
 
 #include <string>
 #include <vector>
 
 namespace {
 
-class SalonTour : public testing_support::TownGame {
+class SalonTour : public town_tour::TownTour {
   protected:
     int startLevel() const override { return 3; }
-    std::vector<engine::Ref<engine::GameObject>>& allProps() const { return PERSIST_PROPS::instance->allProps; }
-    bool shown(const std::string& path) const {
-        engine::GameObject* o = obj(path);
-        EXPECT_NE(o, nullptr) << path;
-        return o && o->activeInHierarchy();
-    }
-    /// Brings `path` into view and taps it.
-    void press(const std::string& path) {
-        lookAt(at(&find(path.c_str())));
-        tap(at(&find(path.c_str())));
-    }
-    void go(int level) {
-        ASSERT_TRUE(game.loadSceneNow(level));
-        run(0.5);
-    }
 };
 
 struct CabinetCase {

@@ -14,30 +14,15 @@
 #include "state/persist_dolls.h"
 #include "state/persist_props.h"
 #include "state/persistence.h"
-#include "tests/support/shipped_game.h"
+#include "tests/town/town_tour.h"
 
 #include <string>
 
 namespace {
 
-class PartyRoomTour : public testing_support::TownGame {
+class PartyRoomTour : public town_tour::TownTour {
   protected:
     int startLevel() const override { return 4; }
-    std::vector<engine::Ref<engine::GameObject>>& allProps() const { return PERSIST_PROPS::instance->allProps; }
-    std::vector<engine::Ref<engine::GameObject>>& dolls() const { return PERSIST_DOLLS::instance->allDolls; }
-    bool shown(const std::string& path) const {
-        engine::GameObject* o = obj(path);
-        EXPECT_NE(o, nullptr) << path;
-        return o && o->activeInHierarchy();
-    }
-    void press(const std::string& path) {
-        lookAt(at(&find(path.c_str())));
-        tap(at(&find(path.c_str())));
-    }
-    void go(int level) {
-        ASSERT_TRUE(game.loadSceneNow(level));
-        run(0.5);
-    }
 };
 
 TEST_F(PartyRoomTour, TheButtonOverTheTableStartsTheChristmasPartyForTheRun) {

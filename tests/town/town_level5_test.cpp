@@ -15,31 +15,16 @@
 #include "state/persist_dolls.h"
 #include "state/persist_props.h"
 #include "state/persistence.h"
-#include "tests/support/shipped_game.h"
+#include "tests/town/town_tour.h"
 
 #include <string>
 #include <vector>
 
 namespace {
 
-class WinterPartyTour : public testing_support::TownGame {
+class WinterPartyTour : public town_tour::TownTour {
   protected:
     int startLevel() const override { return 5; }
-    std::vector<engine::Ref<engine::GameObject>>& allProps() const { return PERSIST_PROPS::instance->allProps; }
-    std::vector<engine::Ref<engine::GameObject>>& dolls() const { return PERSIST_DOLLS::instance->allDolls; }
-    bool shown(const std::string& path) const {
-        engine::GameObject* o = obj(path);
-        EXPECT_NE(o, nullptr) << path;
-        return o && o->activeInHierarchy();
-    }
-    void press(const std::string& path) {
-        lookAt(at(&find(path.c_str())));
-        tap(at(&find(path.c_str())));
-    }
-    void go(int level) {
-        ASSERT_TRUE(game.loadSceneNow(level));
-        run(0.5);
-    }
     /// The props of the level's own scene: top-level objects carrying a Prop_Controller of level 5.
     std::vector<engine::GameObject*> ownProps() {
         std::vector<engine::GameObject*> out;

@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/ui_element.h"
 #include "props/prop_controller.h"
+#include "state/persist_dolls.h"
 #include "state/persist_props.h"
 #include "tests/support/shipped_game.h"
 
@@ -64,6 +65,24 @@ protected:
         Prop_Controller* p = o->getComponent<Prop_Controller>();
         return o->name() + " at (" + std::to_string(o->position().x) + ", " + std::to_string(o->position().y) +
                ") on floor " + (p ? std::to_string(p->FloorLayer) : "?");
+    }
+    static std::vector<engine::Ref<engine::GameObject>>& allProps() { return PERSIST_PROPS::instance->allProps; }
+    static std::vector<engine::Ref<engine::GameObject>>& dolls() { return PERSIST_DOLLS::instance->allDolls; }
+    /// Whether the object at `path` exists and is shown.
+    bool shown(const std::string& path) const {
+        engine::GameObject* o = obj(path);
+        EXPECT_NE(o, nullptr) << path;
+        return o && o->activeInHierarchy();
+    }
+    /// Brings the object at `path` into view and taps it where it is drawn.
+    void press(const std::string& path) {
+        lookAt(at(&find(path.c_str())));
+        tap(at(&find(path.c_str())));
+    }
+    /// Loads a level straight away, as the map's buttons do, and lets it settle.
+    void go(int level) {
+        ASSERT_TRUE(game.loadSceneNow(level));
+        run(0.5);
     }
     void revisit(int level) {
         ASSERT_TRUE(game.loadSceneNow(0));
