@@ -1,7 +1,8 @@
-"""Fixtures the three levels share: the cabinet with its padlock, the costume rack, the building shell."""
+"""Fixtures the three levels share: the street frame (sky, camera, building, floors, gardens), the
+cabinet with its padlock, the costume rack."""
 
 from . import art as A
-from .build import (CEILING, FIRST, GROUND, LIB, STOREYS, TOP, floor, floor_layer_name, particle, pos, r, sprite,
+from .build import (CEILING, FIRST, GARDEN, GROUND, LIB, STOREYS, TOP, floor, floor_layer_name, particle, pos, r, sprite,
                     write_json, write_text)
 
 # Shelf lines of a cabinet, above its foot: bottom, middle and top shelf.
@@ -81,6 +82,33 @@ def building_shell(prefix, left, right, walls, slab_art, roof_art, side_art):
     objs.append(sprite(f"{prefix}SideLeft", side_art, left - 0.15, GROUND - 0.35, layer="Background", order=3))
     objs.append(sprite(f"{prefix}SideRight", side_art, right + 0.15, GROUND - 0.35, layer="Background", order=3))
     return objs
+
+
+def street_frame(folder, left, right, camera, stairs, layout, sky="sky.svg", ground="ground.svg", roof="roof.svg",
+                 behind=()):
+    """What every street level of the town starts with, back to front: the sky, the pan surface and the
+    camera, the ground, the building of five bays (`layout` names the walls in art/`folder`, [storey][bay]),
+    the storeys' floors with holes for the two staircases at `stairs` (ground to first, first to top) and a
+    16-unit garden floor on each side. `behind` are objects drawn between the sky and the pan surface."""
+    from .build import pan_and_camera
+    art = f"art/{folder}/"
+    objs = [sprite("Sky", art + sky, 4, 1.5, layer="Background", order=-10), *behind]
+    objs += pan_and_camera(*camera)
+    objs.append(sprite("Ground", art + ground, 4, GROUND, layer="Background", order=-5))
+    objs.append({"name": "Building", "children": building_shell(
+        "", left, right, [[f"{art}{w}.svg" for w in row] for row in layout], art + "floor_slab.svg", art + roof,
+        art + "side_wall.svg")})
+    holes = {FIRST: [(stairs[0] - 1.5, stairs[0] + 1.3)], TOP: [(stairs[1] - 1.5, stairs[1] + 1.3)]}
+    objs.append({"name": "Floors", "children": storey_floors(left, right, holes) + [
+        floor("GardenLeft", (left - 16 + left) / 2, GROUND, 16, GARDEN),
+        floor("GardenRight", (right + right + 16) / 2, GROUND, 16, GARDEN)]})
+    return objs
+
+
+def write_walls(folder, walls):
+    """The back-wall pictures of a level: `walls` maps a name to (base, accent, pattern)."""
+    for name, (base, accent, pattern) in walls.items():
+        write_text(f"art/{folder}/{name}.svg", A.wall(base, accent, pattern))
 
 
 def storey_floors(left, right, holes):

@@ -5,10 +5,10 @@ cabinet 1), the colour bar (cabinet 2), the beauty corner (cabinet 3), the nail 
 room. Top floor: the salon owner's flat (bedroom, bathroom, living room, kitchen, dining corner)."""
 
 from . import art as A
-from .build import (FIRST, GARDEN, GROUND, LIB, TOP, PropKinds, bed, bin_, chair, floor, inst, pan_and_camera,
-                    placed, pos, scene_change, shelf_line, sofa, sprite, staircase, top, write_json, write_text)
-from .fixtures import (building_shell, cabinet, cabinet_contents, storey_floors, write_cabinet_template,
-                       write_costume_rack)
+from .build import (FIRST, GROUND, LIB, TOP, PropKinds, bed, bin_, chair, inst, placed, scene_change, shelf_line,
+                    sofa, sprite, staircase, top, write_json, write_text)
+from .fixtures import (cabinet, cabinet_contents, street_frame, write_cabinet_template, write_costume_rack,
+                       write_walls)
 from . import props as P
 
 LEVEL = 3
@@ -42,8 +42,7 @@ def kinds():
 
 
 def art():
-    for name, (base, accent, pattern) in WALLS.items():
-        write_text(f"art/salon/{name}.svg", A.wall(base, accent, pattern))
+    write_walls("salon", WALLS)
     write_text("art/salon/floor_slab.svg", A.floor_slab(RIGHT - LEFT + 0.6, "#e9c9a3", "#c98f63"))
     write_text("art/salon/roof.svg", A.roof(RIGHT - LEFT + 1.4, "#e98b8b", "#c86a6a"))
     write_text("art/salon/side_wall.svg", A.side_wall())
@@ -289,16 +288,7 @@ def props(k):
 
 
 def scene(k):
-    objs = [sprite("Sky", "art/salon/sky.svg", 4, 1.5, layer="Background", order=-10)]
-    objs += pan_and_camera(CAMERA_LEFT, CAMERA_RIGHT)
-    objs.append(sprite("Ground", "art/salon/ground.svg", 4, GROUND, layer="Background", order=-5))
-    objs.append({"name": "Building", "children": building_shell(
-        "", LEFT, RIGHT, [[f"art/salon/{w}.svg" for w in row] for row in LAYOUT], "art/salon/floor_slab.svg",
-        "art/salon/roof.svg", "art/salon/side_wall.svg")})
-    holes = {FIRST: [(STAIRS1_X - 1.5, STAIRS1_X + 1.3)], TOP: [(STAIRS2_X - 1.5, STAIRS2_X + 1.3)]}
-    objs.append({"name": "Floors", "children": storey_floors(LEFT, RIGHT, holes) + [
-        floor("GardenLeft", (LEFT - 16 + LEFT) / 2, GROUND, 16, GARDEN),
-        floor("GardenRight", (RIGHT + RIGHT + 16) / 2, GROUND, 16, GARDEN)]})
+    objs = street_frame("salon", LEFT, RIGHT, (CAMERA_LEFT, CAMERA_RIGHT), (STAIRS1_X, STAIRS2_X), LAYOUT)
     objs.append({"name": "Furniture", "children": furniture()})
     objs.append(cabinets(k))
     objs.append(inst("salon/costume_rack", "CostumeRack", -4.6, GROUND))

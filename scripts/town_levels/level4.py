@@ -7,9 +7,9 @@ bedroom. Top floor: the attic's store room, craft corner, games room and roof ba
 from . import art as A
 from . import party as PT
 from . import props as P
-from .build import (FIRST, GARDEN, GROUND, LIB, TOP, PropKinds, bed, bin_, chair, floor, inst, pan_and_camera, placed,
-                    pos, scene_change, shelf_line, sofa, sprite, staircase, top, write_json, write_text)
-from .fixtures import building_shell, storey_floors
+from .build import (FIRST, GROUND, LIB, TOP, PropKinds, bed, bin_, chair, inst, placed, scene_change, shelf_line,
+                    sofa, sprite, staircase, top, write_json, write_text)
+from .fixtures import street_frame, write_walls
 
 LEVEL = 4
 LEFT, RIGHT = -16, 24
@@ -41,8 +41,7 @@ def kinds():
 
 
 def art():
-    for name, (base, accent, pattern) in WALLS.items():
-        write_text(f"art/party/{name}.svg", A.wall(base, accent, pattern))
+    write_walls("party", WALLS)
     write_text("art/party/floor_slab.svg", A.floor_slab(RIGHT - LEFT + 0.6, "#f0c99f", "#b87a52"))
     write_text("art/party/roof.svg", A.roof(RIGHT - LEFT + 1.4, "#8cc0ea", "#5f9fd3"))
     write_text("art/party/side_wall.svg", A.side_wall())
@@ -203,18 +202,10 @@ def props(k):
 
 def scene(k):
     food = PT.food_templates("party/food", FOOD, -8.4, GROUND, 0.6, k, LEVEL)
-    objs = [sprite("Sky", "art/party/sky.svg", 4, 1.5, layer="Background", order=-10),
-            {"name": "SunSky", "components": [{"type": "ENV_Sun", "Sun": "Sun"}],
-             "children": [sprite("Sun", "art/party/sun.svg", -20.0, 5.0, layer="Background", order=-9)]}]
-    objs += pan_and_camera(CAMERA_LEFT, CAMERA_RIGHT)
-    objs.append(sprite("Ground", "art/party/ground.svg", 4, GROUND, layer="Background", order=-5))
-    objs.append({"name": "Building", "children": building_shell(
-        "", LEFT, RIGHT, [[f"art/party/{w}.svg" for w in row] for row in LAYOUT], "art/party/floor_slab.svg",
-        "art/party/roof.svg", "art/party/side_wall.svg")})
-    holes = {FIRST: [(STAIRS1_X - 1.5, STAIRS1_X + 1.3)], TOP: [(STAIRS2_X - 1.5, STAIRS2_X + 1.3)]}
-    objs.append({"name": "Floors", "children": storey_floors(LEFT, RIGHT, holes) + [
-        floor("GardenLeft", (LEFT - 16 + LEFT) / 2, GROUND, 16, GARDEN),
-        floor("GardenRight", (RIGHT + RIGHT + 16) / 2, GROUND, 16, GARDEN)]})
+    sun = {"name": "SunSky", "components": [{"type": "ENV_Sun", "Sun": "Sun"}],
+           "children": [sprite("Sun", "art/party/sun.svg", -20.0, 5.0, layer="Background", order=-9)]}
+    objs = street_frame("party", LEFT, RIGHT, (CAMERA_LEFT, CAMERA_RIGHT), (STAIRS1_X, STAIRS2_X), LAYOUT,
+                        behind=[sun])
     objs.append({"name": "Furniture", "children": furniture()})
     objs.append(PT.party("ChristmasParty", -6.6, GROUND, GROUND + 0.92, food, PT.decorations(-16, 0, GROUND),
                          "/Furniture/Radio", (-6.6, GROUND + 2.6), LEVEL))

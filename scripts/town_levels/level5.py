@@ -11,10 +11,9 @@ the floors. On entry the persistent props are hidden and every character is park
 from . import art as A
 from . import party as PT
 from . import props as P
-from .build import (FIRST, GARDEN, GROUND, LIB, TOP, PropKinds, bed, bin_, chair, floor, inst, pan_and_camera, particle,
-                    placed, pos, scene_change, serving_button, shelf_line, sofa, sprite, staircase, top, write_json,
-                    write_text)
-from .fixtures import building_shell, storey_floors
+from .build import (FIRST, GROUND, LIB, TOP, PropKinds, bed, bin_, chair, inst, particle, placed, pos, scene_change,
+                    serving_button, shelf_line, sofa, sprite, staircase, top, write_json, write_text)
+from .fixtures import street_frame, write_walls
 
 LEVEL = 5
 LEFT, RIGHT = -16, 24
@@ -46,8 +45,7 @@ def kinds():
 
 
 def art():
-    for name, (base, accent, pattern) in WALLS.items():
-        write_text(f"art/party/{name}.svg", A.wall(base, accent, pattern))
+    write_walls("party", WALLS)
     write_text("art/party/winter_sky.svg", A.sky(72, "#33407a", "#8c9ad0", snow=True))
     write_text("art/party/snow_ground.svg", A.ground(72, "#ffffff", "#b9c6dc", snow=True))
     write_text("art/party/winter_roof.svg", A.roof(RIGHT - LEFT + 1.4, "#ffffff", "#c9e1f7"))
@@ -206,16 +204,8 @@ def pet_shop(k):
 
 def scene(k):
     food = PT.food_templates("party/winter_food", FOOD, -8.4, GROUND, 0.6, k, LEVEL)
-    objs = [sprite("Sky", "art/party/winter_sky.svg", 4, 1.5, layer="Background", order=-10)]
-    objs += pan_and_camera(CAMERA_LEFT, CAMERA_RIGHT)
-    objs.append(sprite("Ground", "art/party/snow_ground.svg", 4, GROUND, layer="Background", order=-5))
-    objs.append({"name": "Building", "children": building_shell(
-        "", LEFT, RIGHT, [[f"art/party/{w}.svg" for w in row] for row in LAYOUT], "art/party/floor_slab.svg",
-        "art/party/winter_roof.svg", "art/party/side_wall.svg")})
-    holes = {FIRST: [(STAIRS1_X - 1.5, STAIRS1_X + 1.3)], TOP: [(STAIRS2_X - 1.5, STAIRS2_X + 1.3)]}
-    objs.append({"name": "Floors", "children": storey_floors(LEFT, RIGHT, holes) + [
-        floor("GardenLeft", (LEFT - 16 + LEFT) / 2, GROUND, 16, GARDEN),
-        floor("GardenRight", (RIGHT + RIGHT + 16) / 2, GROUND, 16, GARDEN)]})
+    objs = street_frame("party", LEFT, RIGHT, (CAMERA_LEFT, CAMERA_RIGHT), (STAIRS1_X, STAIRS2_X), LAYOUT,
+                        sky="winter_sky.svg", ground="snow_ground.svg", roof="winter_roof.svg")
     objs.append({"name": "Furniture", "children": furniture()})
     deco = PT.decorations(-16, 0, GROUND, stars=False) + [
         sprite(f"Snowflake{i + 1}", "art/party/snowflake.svg", x, GROUND + 3.1, layer="Furniture", order=3)
