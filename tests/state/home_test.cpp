@@ -61,7 +61,7 @@ void buildHome(engine::Game& game, const fs::path& folder) {
     testing_support::buildInto(game, scene);
 }
 
-// A content folder of its own: the shipped sampler and a tiny pack with no picture.
+// A content folder of its own: the shipped town and sampler, and a tiny pack with no picture.
 class HomeLaunch : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -71,6 +71,7 @@ protected:
         folder = fs::temp_directory_path() / ("dh_home_" + std::to_string(::getpid()));
         fs::create_directories(folder / "tiny/scenes");
         fs::create_directory_symlink(fs::path(DH_SOURCE_DIR) / "content/sampler", folder / "sampler");
+        fs::create_directory_symlink(fs::path(DH_SOURCE_DIR) / "content/town", folder / "town");
         std::ofstream(folder / "tiny/pack.json") << R"({"name": "tiny", "tags": ["MainCamera"], "scenes": ["scenes/map.json"]})";
         std::ofstream(folder / "tiny/scenes/map.json") << kTinyMap;
         runs = std::make_unique<engine::RunSet>([this](const std::string& pack) { return make(pack); }, "home");
@@ -110,6 +111,21 @@ protected:
         run(0.5);
     }
     engine::Vec2 screenOf(engine::Vec2 world) { return engine::Camera::main()->worldToScreen(world); }
+    /// A finger picks up the character at `path` of the run shown and puts it down at `to`.
+    Doll_Controller* carry(const char* path, engine::Vec2 to) {
+        engine::GameObject* o = runs->shown().find(path);
+        EXPECT_NE(o, nullptr) << path;
+        if (!o) return nullptr;
+        auto* doll = o->getComponent<Doll_Controller>();
+        const engine::Vec3 start = o->position();
+        fingerAt(engine::PointerAction::Down, screenOf({start.x, start.y - 0.3f}));
+        EXPECT_TRUE(doll->isSelected) << path;
+        fingerAt(engine::PointerAction::Move, screenOf(to));
+        fingerAt(engine::PointerAction::Move, screenOf(to));
+        fingerAt(engine::PointerAction::Up, screenOf(to));
+        run(1.5);
+        return doll;
+    }
 
     fs::path folder;
     std::unique_ptr<engine::RunSet> runs;
@@ -118,10 +134,11 @@ protected:
 TEST_F(HomeLaunch, ALocationLeftForAnotherIsFoundAsItWasLeft) {
     ASSERT_EQ(runs->shownPack(), "home");
     auto* home = runs->shown().find("Home")->getComponent<UI_HomeScreen>();
-    ASSERT_EQ(home->cards().size(), 2u);
-    EXPECT_EQ(home->cards()[0]->name(), "sampler");
-    EXPECT_EQ(home->cards()[1]->name(), "tiny");
-    EXPECT_EQ(home->cards()[1]->find("Picture")->getComponent<engine::UIImage>()->sprite.path(),
+    ASSERT_EQ(home->cards().size(), 3u);
+    EXPECT_EQ(home->cards()[0]->name(), "town") << "the locations come first, in their own order";
+    EXPECT_EQ(home->cards()[1]->name(), "sampler");
+    EXPECT_EQ(home->cards()[2]->name(), "tiny");
+    EXPECT_EQ(home->cards()[2]->find("Picture")->getComponent<engine::UIImage>()->sprite.path(),
               home->standInPicture.path())
         << "a pack without a picture shows the stand-in";
 
@@ -130,14 +147,8 @@ TEST_F(HomeLaunch, ALocationLeftForAnotherIsFoundAsItWasLeft) {
     ASSERT_EQ(runs->shownPack(), "sampler");
     tapUI("Map/HouseButton");
     ASSERT_EQ(runs->shown().activeSceneIndex(), 1);
-    auto* pip = runs->shown().find("PERSIST_DOLLS/Pip")->getComponent<Doll_Controller>();
-    engine::Vec3 start = pip->gameObject().position();
-    fingerAt(engine::PointerAction::Down, screenOf({start.x, start.y - 0.3f}));
-    ASSERT_TRUE(pip->isSelected);
-    fingerAt(engine::PointerAction::Move, screenOf({-8.0f, 0.5f}));
-    fingerAt(engine::PointerAction::Move, screenOf({-8.0f, 0.5f}));
-    fingerAt(engine::PointerAction::Up, screenOf({-8.0f, 0.5f}));
-    run(1.5);
+    Doll_Controller* pip = carry("PERSIST_DOLLS/Pip", {-8.0f, 0.5f});
+    ASSERT_NE(pip, nullptr);
     const engine::Vec3 left = pip->gameObject().position();
     ASSERT_NEAR(left.x, -8.0f, 1e-3);
 
@@ -191,6 +202,33 @@ TEST_F(HomeLaunch, ALocationLeftForAnotherIsFoundAsItWasLeft) {
     EXPECT_EQ(tiny->objectCount(), tinyObjects);
     EXPECT_EQ(FSM::propCount, 2);
     EXPECT_NE(tiny->find("PERSIST_PROPS/Ball"), nullptr);
+}
+
+TEST_F(HomeLaunch, TheTownKeepsItsRunWhileAnotherLocationIsPlayed) {
+    tapUI("Home/town");
+    ASSERT_EQ(runs->shownPack(), "town");
+    tapUI("Map/SupermarketButton");
+    ASSERT_EQ(runs->shown().activeSceneIndex(), 1);
+    Doll_Controller* marigold = carry("PERSIST_DOLLS/Marigold", {3.0f, -5.5f});
+    ASSERT_NE(marigold, nullptr);
+    const engine::Vec3 left = marigold->gameObject().position();
+    ASSERT_NEAR(left.x, 3.0f, 1e-3);
+    engine::Game* town = &runs->shown();
+    tapUI("Main Camera/MapButton");
+    tapUI("Map/HomeButton");
+
+    tapUI("Home/sampler");
+    ASSERT_EQ(runs->shownPack(), "sampler");
+    tapUI("Map/HouseButton");
+    EXPECT_EQ(runs->shown().find("PERSIST_DOLLS/Marigold"), nullptr) << "the town's characters stay in the town";
+    tapUI("Main Camera/MapButton");
+    tapUI("Map/HomeButton");
+
+    tapUI("Home/town");
+    ASSERT_EQ(&runs->shown(), town) << "the town's own run, not a new one";
+    tapUI("Map/SupermarketButton");
+    EXPECT_NEAR(marigold->gameObject().position().x, left.x, 1e-3);
+    EXPECT_NEAR(marigold->gameObject().position().y, left.y, 1e-3);
 }
 
 TEST(HomeButton, HidesInALaunchOfOneLocation) {
