@@ -4,14 +4,14 @@
 #include "engine/display/display.h"
 #include "engine/input/input_service.h"
 #include "engine/input/sdl_input.h"
-#include "engine/render/render_service.h"
+#include "engine/render/game_host.h"
 #include "engine/render/sdl_backend.h"
 
 #include <SDL.h>
 
 namespace engine {
 
-std::unique_ptr<WebWindow> WebWindow::open(Game& game, std::string& error) {
+std::unique_ptr<WebWindow> WebWindow::open(GameHost& host, std::string& error) {
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot start the canvas: ") + SDL_GetError();
         return nullptr;
@@ -33,24 +33,24 @@ std::unique_ptr<WebWindow> WebWindow::open(Game& game, std::string& error) {
         SDL_DestroyWindow(window);
         return nullptr;
     }
-    return std::unique_ptr<WebWindow>(new WebWindow(game, window, std::move(backend)));
+    return std::unique_ptr<WebWindow>(new WebWindow(host, window, std::move(backend)));
 }
 
-WebWindow::WebWindow(Game& game, void* window, std::unique_ptr<SdlBackend> backend)
-    : game_(game), window_(window), backend_(std::move(backend)) {
-    if (auto* render = game_.service<RenderService>()) render->setBackend(backend_.get());
+WebWindow::WebWindow(GameHost& host, void* window, std::unique_ptr<SdlBackend> backend)
+    : host_(host), window_(window), backend_(std::move(backend)) {
+    host_.setDrawBackend(backend_.get());
     Display::setResolution({backend_->width(), backend_->height()});
 }
 
 WebWindow::~WebWindow() {
-    if (auto* render = game_.service<RenderService>()) render->setBackend(nullptr);
+    host_.setDrawBackend(nullptr);
     backend_.reset();
     SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
 }
 
 void WebWindow::takeEvents() {
     auto* window = static_cast<SDL_Window*>(window_);
-    auto* input = game_.service<InputService>();
+    auto* input = host_.shown().service<InputService>();
     auto context = [&] {
         SdlPointerContext ctx;
         SDL_GetWindowSize(window, &ctx.windowSize.x, &ctx.windowSize.y);
@@ -76,7 +76,7 @@ void WebWindow::takeEvents() {
 
 void WebWindow::frame(double dt) {
     takeEvents();
-    game_.frame(dt);
+    host_.frame(dt);
 }
 
 } // namespace engine

@@ -64,11 +64,25 @@ void RunSet::bringBack(Game& game) {
 void RunSet::frame(double dt) {
     if (!shown_) return;
     shown_->frame(dt);
-    if (!pending_.empty()) {
-        std::string pack = std::move(pending_);
-        pending_.clear();
-        show(pack);
+    enterRequested();
+}
+
+bool RunSet::enterRequested() {
+    if (pending_.empty()) return false;
+    if (gate_ && runs_.find(pending_) == runs_.end()) {
+        switch (gate_(pending_)) {
+        case Entry::Waiting: return false; // asked again after the next frame
+        case Entry::Unavailable:
+            log("runs: cannot enter '" + pending_ + "': its files are not to be had");
+            pending_.clear();
+            return false;
+        case Entry::Ready: break;
+        }
     }
+    std::string pack = std::move(pending_);
+    pending_.clear();
+    Game* before = shown_;
+    return show(pack) && shown_ != before;
 }
 
 void RunSet::runFor(double seconds, double frameTime) {

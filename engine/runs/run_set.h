@@ -15,6 +15,12 @@
 // frame that asked is over. In a launch without a home screen (`play PACK`,
 // `run PACK`) there is no RunSet: homeAvailable() is false and the requests
 // only log.
+//
+// Where a location's files are not at hand until asked for (the web page
+// fetches each pack the first time it is entered), an entry gate says whether
+// a run can be made yet. While the gate says Waiting the request stays, the
+// shown run plays on, and the gate is asked again after every frame (or by
+// enterRequested()); a newer request takes its place. Unavailable drops it.
 #include <functional>
 #include <map>
 #include <memory>
@@ -32,6 +38,9 @@ public:
     /// Makes a new run for a pack: a Game with the pack loaded and its first scene
     /// set up. Null when it cannot (the maker says why).
     using MakeRun = std::function<std::unique_ptr<Game>(const std::string& pack)>;
+    /// Whether the files of a pack not yet entered are at hand (see the entry gate above).
+    enum class Entry { Ready, Waiting, Unavailable };
+    using EntryGate = std::function<Entry(const std::string& pack)>;
 
     /// `homePack` is the pack of the home screen, shown first by start().
     RunSet(MakeRun make, std::string homePack);
@@ -54,6 +63,16 @@ public:
     /// Frames of the shown run (whichever that is at each frame) until `seconds` have passed.
     void runFor(double seconds, double frameTime);
     void setDrawBackend(DrawBackend* backend) override;
+
+    /// Asked before the run of a pack not yet entered is made; none: always Ready.
+    void setEntryGate(EntryGate gate) { gate_ = std::move(gate); }
+    /// Makes the switch asked for, if there is one and the gate lets it now. True when
+    /// the shown run changed. frame() calls it after the shown run's frame; a loop whose
+    /// gate may open between frames calls it before taking the next frame's fingers, so
+    /// they reach the run entered.
+    bool enterRequested();
+    /// The pack a request is waiting for (its files are on their way), or "".
+    const std::string& requested() const { return pending_; }
 
     /// The run of a pack, or null when it was never entered.
     Game* run(const std::string& pack) const;
@@ -81,6 +100,7 @@ private:
     Game* shown_ = nullptr;
     std::string shownPack_;
     std::string pending_;
+    EntryGate gate_;
     DrawBackend* backend_ = nullptr;
     RunSet* outer_ = nullptr; ///< the set that was active before this one
 };

@@ -20,6 +20,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <unistd.h>
 
@@ -229,6 +230,41 @@ TEST_F(HomeLaunch, TheTownKeepsItsRunWhileAnotherLocationIsPlayed) {
     tapUI("Map/SupermarketButton");
     EXPECT_NEAR(marigold->gameObject().position().x, left.x, 1e-3);
     EXPECT_NEAR(marigold->gameObject().position().y, left.y, 1e-3);
+}
+
+// As the web page enters a location: its files come some frames after the card is touched.
+TEST_F(HomeLaunch, AnEntryWaitsForItsFilesAndOneThatCannotComeStaysHome) {
+    using Entry = engine::RunSet::Entry;
+    std::map<std::string, Entry> files = {{"sampler", Entry::Waiting}, {"tiny", Entry::Unavailable}};
+    std::vector<std::string> asked;
+    runs->setEntryGate([&](const std::string& pack) {
+        asked.push_back(pack);
+        return files[pack];
+    });
+
+    tapUI("Home/tiny");
+    EXPECT_EQ(runs->shownPack(), "home");
+    EXPECT_EQ(runs->requested(), "") << "a pack that cannot come is not asked for again";
+    EXPECT_EQ(asked.size(), 1u);
+
+    tapUI("Home/sampler");
+    EXPECT_EQ(runs->shownPack(), "home");
+    EXPECT_EQ(runs->requested(), "sampler");
+    EXPECT_EQ(runs->runCount(), 1u) << "no run is made before its files are there";
+    const uint64_t homeFrames = runs->shown().time().frameCount;
+    run(0.1);
+    EXPECT_GT(runs->shown().time().frameCount, homeFrames) << "the home screen plays on while it waits";
+    EXPECT_FALSE(runs->enterRequested());
+
+    files["sampler"] = Entry::Ready;
+    EXPECT_TRUE(runs->enterRequested());
+    EXPECT_EQ(runs->shownPack(), "sampler");
+    EXPECT_EQ(runs->requested(), "");
+    const size_t asks = asked.size();
+    tapUI("Map/HomeButton");
+    tapUI("Home/sampler");
+    EXPECT_EQ(runs->shownPack(), "sampler");
+    EXPECT_EQ(asked.size(), asks) << "a run already made needs no files";
 }
 
 TEST(HomeButton, HidesInALaunchOfOneLocation) {
