@@ -53,6 +53,7 @@ void BM_HouseFrameTenFingers(benchmark::State& state) {
     auto game = houseGame();
     if (!game) return state.SkipWithError("cannot load the shipped house");
     dragWithTenFingers(state, *game);
+    state.SetLabel("goal: under 500 us a frame");
 }
 BENCHMARK(BM_HouseFrameTenFingers)->Unit(benchmark::kMicrosecond);
 

@@ -36,6 +36,7 @@ void timeRepeats(benchmark::State& state, const std::function<void(int)>& once, 
     state.counters[std::string("first_") + suffix] = first;
     state.counters[std::string("last_") + suffix] = last;
     state.counters["last_over_first"] = first > 0 ? last / first : 0;
+    state.SetLabel("goal: last_over_first near 1 (under 1.2)");
 }
 
 void BM_LongRunChangeLocation(benchmark::State& state) {

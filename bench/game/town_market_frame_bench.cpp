@@ -57,6 +57,7 @@ void BM_TownMarketFrameTenFingers(benchmark::State& state) {
         }
         game->frame(kFrame);
     }
+    state.SetLabel("goal: under 500 us a frame");
     state.counters["objects"] = static_cast<double>(game->objectCount());
     state.counters["in_view"] = static_cast<double>(targets.size());
 }

@@ -64,6 +64,7 @@ void BM_UIWithIdleObjects(benchmark::State& state) {
     }
     state.counters["objects"] = static_cast<double>(game->objectCount());
     state.counters["ui_elements"] = static_cast<double>(engine::UI::elements(*game).size());
+    state.SetLabel("goal: the same time at 1,000, 3,000 and 20,000 objects");
 }
 BENCHMARK(BM_UIWithIdleObjects)->Arg(1000)->Arg(3000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
@@ -119,6 +120,7 @@ void BM_SoakPace(benchmark::State& state) {
     state.counters["events_per_s_end"] = last;
     state.counters["end_over_start"] = first > 0 ? last / first : 0;
     state.counters["objects_end"] = objects;
+    state.SetLabel("goal: end_over_start of 1 or more");
 }
 BENCHMARK(BM_SoakPace)->Iterations(1)->Unit(benchmark::kMillisecond);
 
