@@ -1,16 +1,19 @@
 // Software drawing of textured sprites, side by side with two peers doing the
-// same work on one core: 2,000 sprites of the shipped props' art (rasterised at
-// the game's density, 53 px a world unit) on a 1280 x 720 frame, placed, rotated
-// (a quarter), mirrored (a half) and tinted (a third) as in BM_SoftwareDraw2000Sprites.
+// same work on one core: 2,000 sprites of the shipped art (props, character parts
+// and furniture from the common and town packs, rasterised at the game's density,
+// 53 px a world unit, so small props and big furniture mix as on a level) on a
+// 1280 x 720 frame, placed, rotated (a quarter), mirrored (a half) and tinted (a
+// third) as in BM_SoftwareDraw2000Sprites.
 //
-// BM_TexturedDraw/engine: the game's software backend, one thread.
+// BM_TexturedDraw/engine: the game's software backend, one thread (goal: 8 ms).
 // BM_TexturedDraw/sdl: SDL2's own software renderer (SDL_RenderCopyExF with a
 //   colour mod for the tint; its scale-quality hint picks the sampling).
 // BM_TexturedDraw/pixman: pixman's affine compositing (OVER, with a solid
 //   component-alpha mask for the tint), a premultiplied a8r8g8b8 copy of each
 //   picture made once. Built only where pixman's headers are installed
 //   (scripts/setup.sh installs them).
-// Arg: 1 bilinear, 0 nearest. Compare the rows of one run.
+// Arg: 1 bilinear, 0 nearest. The peer rows give engine_vs_peer, the engine's
+// time over the peer's in the same run (goal: below 1).
 #include "engine/render/draw_list.h"
 #include "engine/render/image.h"
 #include "engine/render/software_backend.h"
@@ -23,6 +26,7 @@
 #endif
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <random>
@@ -33,7 +37,14 @@ namespace {
 
 constexpr int kWidth = 1280, kHeight = 720, kCount = 2000;
 constexpr float kScreenPixelsPerUnit = float(kHeight) / 13.5f;
-const char* const kArt[] = {"apple", "banana", "ball", "book_blue", "alarm_clock", "ice_cream", "loaf", "milk_carton"};
+// Small props, character parts and furniture, drawn in turn: a sixth of the sprites are
+// furniture a few times a character's size.
+const char* const kArt[] = {"common/art/props/apple",         "common/art/props/banana",
+                            "common/art/props/ball",          "common/art/props/alarm_clock",
+                            "common/art/props/book_blue",     "town/art/props/pet_puppy",
+                            "town/art/props/shopping_bag",    "common/art/characters/cat_head",
+                            "common/art/characters/cat_body_stand", "common/art/characters/BunnyAdult_head",
+                            "town/art/furniture/cafe_table",  "town/art/furniture/fruit_stand"};
 
 struct Picture {
     std::shared_ptr<const engine::Sprite> sprite;
@@ -51,6 +62,7 @@ struct Placement {
 struct Scene {
     std::vector<Picture> pictures;
     std::vector<Placement> placements;
+    double pixelVisits = 0; // screen pixels covered, counting overdraw
     std::string error;
 };
 
@@ -58,7 +70,7 @@ const Scene& scene() {
     static const Scene s = [] {
         Scene out;
         for (const char* name : kArt) {
-            const std::string path = std::string(DH_SOURCE_DIR) + "/content/sampler/art/props/" + name + ".svg";
+            const std::string path = std::string(DH_SOURCE_DIR) + "/content/" + name + ".svg";
             engine::SpriteLoad load = engine::loadSprite(path);
             if (!load.sprite) {
                 out.error = path + ": " + load.error;
@@ -73,7 +85,7 @@ const Scene& scene() {
             const size_t pic = size_t(i) % out.pictures.size();
             engine::Affine2 m = view * engine::Affine2::translation({x(rng), y(rng)});
             if (i % 4 == 0) m = m * engine::Affine2::rotation(angle(rng));
-            const float k = s(rng) * 0.9f;
+            const float k = s(rng);
             m = m * engine::Affine2::scaling({k, k});
             const bool flip = i % 2 == 0;
             const engine::Sprite& sp = *out.pictures[pic].sprite;
@@ -85,6 +97,7 @@ const Scene& scene() {
                                          -f * pivot.x * size.x, (1.0f - pivot.y) * size.y};
             const engine::Color tint = i % 3 == 0 ? engine::Color{1, 0.8f, 0.8f, 1} : engine::Color{};
             out.placements.push_back({pic, m, m * pixels, tint, flip});
+            out.pixelVisits += std::fabs((m * pixels).determinant()) * double(img.width) * double(img.height);
         }
         return out;
     }();
@@ -92,6 +105,9 @@ const Scene& scene() {
 }
 
 const engine::Color kBackground{0.98f, 0.94f, 0.86f, 1};
+
+// The engine's last time per frame, by sampling (0 nearest, 1 bilinear), for the peers' ratios.
+double engineMs[2] = {0, 0};
 
 void engineDraw(benchmark::State& state, const Scene& s, bool bilinear) {
     engine::DrawList list;
@@ -102,10 +118,22 @@ void engineDraw(benchmark::State& state, const Scene& s, bool bilinear) {
     }
     engine::SoftwareBackend backend(kWidth, kHeight, bilinear ? engine::Sampling::Bilinear : engine::Sampling::Nearest,
                                     1);
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         backend.draw(list, engine::Color{});
         benchmark::ClobberMemory();
     }
+    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+    engineMs[bilinear] = spent.count() / double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["goal_ms"] = 8;
+}
+
+// The engine's frame time over this peer's, measured in the same run (the engine rows go first).
+void peerRatio(benchmark::State& state, std::chrono::steady_clock::time_point start, bool bilinear) {
+    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+    const double peerMs = spent.count() / double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    if (engineMs[bilinear] > 0 && peerMs > 0) state.counters["engine_vs_peer"] = engineMs[bilinear] / peerMs;
+    state.counters["goal_ratio"] = 1;
 }
 
 void sdlDraw(benchmark::State& state, const Scene& s, bool bilinear) {
@@ -144,6 +172,7 @@ void sdlDraw(benchmark::State& state, const Scene& s, bool bilinear) {
                           mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE, Uint8(p.tint.r * 255),
                           Uint8(p.tint.g * 255), Uint8(p.tint.b * 255)});
     }
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         SDL_SetRenderDrawColor(renderer, Uint8(kBackground.r * 255), Uint8(kBackground.g * 255),
                                Uint8(kBackground.b * 255), 255);
@@ -155,6 +184,7 @@ void sdlDraw(benchmark::State& state, const Scene& s, bool bilinear) {
         SDL_RenderFlush(renderer);
         benchmark::ClobberMemory();
     }
+    peerRatio(state, start, bilinear);
     for (SDL_Texture* t : textures) SDL_DestroyTexture(t);
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(target);
@@ -213,6 +243,7 @@ void pixmanDraw(benchmark::State& state, const Scene& s, bool bilinear) {
     const pixman_color_t background{uint16_t(kBackground.r * 0xffff), uint16_t(kBackground.g * 0xffff),
                                     uint16_t(kBackground.b * 0xffff), 0xffff};
     const pixman_box32_t whole{0, 0, kWidth, kHeight};
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         pixman_image_fill_boxes(PIXMAN_OP_SRC, dst, &background, 1, &whole);
         for (const Composite& c : work) {
@@ -222,6 +253,7 @@ void pixmanDraw(benchmark::State& state, const Scene& s, bool bilinear) {
         }
         benchmark::ClobberMemory();
     }
+    peerRatio(state, start, bilinear);
     pixman_image_unref(tint);
     for (pixman_image_t* src : sources) pixman_image_unref(src);
     pixman_image_unref(dst);
@@ -240,6 +272,7 @@ void BM_TexturedDraw(benchmark::State& state, int peer) {
 #endif
     default: return state.SkipWithError("pixman's headers were not found at build time");
     }
+    state.counters["pixel_visits"] = s.pixelVisits;
     state.SetLabel(bilinear ? "bilinear, one core" : "nearest, one core");
 }
 BENCHMARK_CAPTURE(BM_TexturedDraw, engine, 0)->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);

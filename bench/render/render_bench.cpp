@@ -84,6 +84,8 @@ std::shared_ptr<engine::Sprite> blobSprite(int px, uint8_t r, uint8_t g, uint8_t
 
 // 2,000 sprites on a 1280 x 720 frame, one world unit = 53 px (13.5 units of height, three
 // storeys), each sprite about 0.9 units (48 px) across, a quarter rotated, a third tinted.
+// The blobs are one colour inside, which drawing can take shortcuts on; BM_TexturedDraw
+// (peer_draw_bench.cpp) draws the shipped art.
 void BM_SoftwareDraw2000Sprites(benchmark::State& state) {
     const int w = 1280, h = 720, count = 2000;
     const float ppu = float(h) / 13.5f;
@@ -109,6 +111,8 @@ void BM_SoftwareDraw2000Sprites(benchmark::State& state) {
         backend.draw(list, engine::Color{});
         benchmark::ClobberMemory();
     }
+    // The one-core goal; spread over all cores the frame has no goal of its own.
+    if (state.range(1) == 1) state.counters["goal_ms"] = 8;
     state.SetLabel(std::string(state.range(0) ? "bilinear" : "nearest") +
                    (state.range(1) == 1 ? ", one thread" : ", all cores"));
 }
