@@ -1,5 +1,7 @@
 #include "engine/render/software_backend.h"
 
+#include "engine/render/span_kernels.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -176,6 +178,9 @@ struct SoftwareBackend::Texture {
     int width = 0, height = 0; // of the image; the stored grid is (width + 2) x (height + 2)
     int stride = 0;
     std::vector<uint32_t> texels;
+    // Per stored row, the first and last column holding a texel that is not fully clear
+    // (an empty row has first past the end and last before the start).
+    std::vector<int32_t> firstInk, lastInk;
     uint64_t lastUsed = 0;
 };
 
@@ -233,10 +238,22 @@ struct SoftwareBackend::Workers {
 SoftwareBackend::SoftwareBackend(int width, int height, Sampling sampling, int threads)
     : width_(std::max(1, width)), height_(std::max(1, height)), sampling_(sampling),
       pixels_(size_t(width_) * size_t(height_), 0) {
+#if defined(DH_WIDE_SPAN_KERNELS)
+    wideKernels_ = spans::haveWideKernels();
+#endif
     threads_ = threads > 0 ? threads : int(std::clamp(std::thread::hardware_concurrency(), 1u, 16u));
 }
 
 SoftwareBackend::~SoftwareBackend() = default;
+
+void SoftwareBackend::setWideKernels(bool on) {
+#if defined(DH_WIDE_SPAN_KERNELS)
+    wideKernels_ = on && spans::haveWideKernels();
+#else
+    wideKernels_ = false;
+    (void)on;
+#endif
+}
 
 void SoftwareBackend::resize(int width, int height) {
     width_ = std::max(1, width);
@@ -257,6 +274,15 @@ const SoftwareBackend::Texture& SoftwareBackend::texture(const Image& image) {
         for (int y = 0; y < image.height; ++y)
             for (int x = 0; x < image.width; ++x)
                 t.texels[size_t(y + 1) * size_t(t.stride) + size_t(x + 1)] = premultiply(image.at(x, y));
+        t.firstInk.assign(size_t(image.height + 2), t.stride + 1);
+        t.lastInk.assign(size_t(image.height + 2), -2);
+        for (int y = 0; y < image.height + 2; ++y) {
+            const uint32_t* row = t.texels.data() + size_t(y) * size_t(t.stride);
+            int first = 0, last = t.stride - 1;
+            while (first < t.stride && row[first] == 0) ++first;
+            while (last >= first && row[last] == 0) --last;
+            if (first <= last) t.firstInk[size_t(y)] = first, t.lastInk[size_t(y)] = last;
+        }
     }
     slot->lastUsed = frame_;
     return *slot;
@@ -337,6 +363,280 @@ void SoftwareBackend::drawQuad(const TexturedQuad& q, const Texture& tex, int ro
     const uint32_t* texels = tex.texels.data();
     const size_t stride = size_t(tex.stride);
 
+    // Each loop is made twice, with and without the tint, to keep the test out of it. `dst` is
+    // the frame row, [x0, x1) the pixels to draw and (U, V) the coordinates at x0.
+    auto span = [&](auto tinted, uint32_t* dst, int x0, int x1, int32_t U, int32_t V) {
+        constexpr bool kTinted = decltype(tinted)::value;
+        int x = x0;
+#if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128(), round = _mm_set1_epi16(128);
+        const __m128i tintK = _mm_setr_epi16(int16_t(tint.r), int16_t(tint.g), int16_t(tint.b),
+                                             int16_t(tint.a), int16_t(tint.r), int16_t(tint.g),
+                                             int16_t(tint.b), int16_t(tint.a));
+        // Four pixels whose coordinates all lie inside the image need no clamping (the
+        // coordinates move in a straight line, so checking both ends is enough); their
+        // texel offsets are then found together: madd forms (v + 1) * stride + u + 1
+        // from 16-bit halves, which holds for strides below 32768.
+        const bool wide = stride < 32768;
+        const __m128i stepU = _mm_setr_epi32(0, dU, 2 * dU, 3 * dU), stepV = _mm_setr_epi32(0, dV, 2 * dV, 3 * dV);
+        const __m128i strideK = _mm_set1_epi32(int(1u | (uint32_t(stride) << 16)));
+        const __m128i high = _mm_set1_epi32(int(0xFFFF0000u));
+        auto unclamped = [&] {
+            int64_t u3 = int64_t(U) + 3 * int64_t(dU), v3 = int64_t(V) + 3 * int64_t(dV);
+            return wide && U >= 0 && U <= maxU && u3 >= 0 && u3 <= maxU && V >= 0 && V <= maxV && v3 >= 0 &&
+                   v3 <= maxV;
+        };
+        if (bilinear) {
+            // The same arithmetic as the scalar path below, four channels at a time in
+            // 16-bit lanes: across first, then down, truncating after each, so both give
+            // equal bytes. Pixels go in fours so the blend runs on whole registers.
+            auto sample = [&](int32_t Uq, int32_t Vq) {
+                int32_t u = std::clamp(Uq, 0, maxU), v = std::clamp(Vq, 0, maxV);
+                uint32_t bu = uint32_t(u + 32768), bv = uint32_t(v + 32768);
+                const uint32_t* row = texels + size_t(bv >> 16) * stride + (bu >> 16);
+                __m128i top = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row));
+                __m128i bottom = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + stride));
+                __m128i four = _mm_unpacklo_epi32(top, bottom); // t00 t01 t10 t11
+                int fx = int((bu >> 8) & 255), fy = int((bv >> 8) & 255);
+                __m128i left = _mm_unpacklo_epi8(four, zero), right = _mm_unpackhi_epi8(four, zero);
+                __m128i across = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(left, weights.splat[256 - fx]),
+                                                              _mm_mullo_epi16(right, weights.splat[fx])),
+                                                8); // upper row, lower row
+                __m128i m = _mm_mullo_epi16(across, weights.pair[fy]);
+                return _mm_srli_epi16(_mm_add_epi16(m, _mm_srli_si128(m, 8)), 8); // low four lanes
+            };
+            const __m128i half = _mm_set1_epi32(32768), c256 = _mm_set1_epi16(256);
+            const __m128i byte = _mm_set1_epi32(255);
+            // Two pixels' bilinear mix: each `top` holds a pixel's upper-left and upper-right
+            // texels, each `bottom` the two below; w holds (fx, fy) of both pixels.
+            auto mix2 = [&](__m128i top0, __m128i top1, __m128i bot0, __m128i bot1, __m128i wx, __m128i wy) {
+                __m128i t = _mm_unpacklo_epi32(top0, top1), b = _mm_unpacklo_epi32(bot0, bot1);
+                __m128i iwx = _mm_sub_epi16(c256, wx);
+                __m128i upper = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(t, zero), iwx),
+                                                             _mm_mullo_epi16(_mm_unpackhi_epi8(t, zero), wx)),
+                                               8);
+                __m128i lower = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(b, zero), iwx),
+                                                             _mm_mullo_epi16(_mm_unpackhi_epi8(b, zero), wx)),
+                                               8);
+                return _mm_srli_epi16(
+                    _mm_add_epi16(_mm_mullo_epi16(upper, _mm_sub_epi16(c256, wy)), _mm_mullo_epi16(lower, wy)), 8);
+            };
+            // Per-pixel weights (32-bit lanes) spread over each pixel's four 16-bit lanes.
+            auto spreadLo = [](__m128i w) {
+                __m128i t = _mm_unpacklo_epi32(w, w);
+                return _mm_or_si128(t, _mm_slli_epi32(t, 16));
+            };
+            auto spreadHi = [](__m128i w) {
+                __m128i t = _mm_unpackhi_epi32(w, w);
+                return _mm_or_si128(t, _mm_slli_epi32(t, 16));
+            };
+            for (; x + 4 <= x1; x += 4) {
+                if (unclamped()) {
+                    __m128i bu = _mm_add_epi32(_mm_add_epi32(_mm_set1_epi32(U), stepU), half);
+                    __m128i bv = _mm_add_epi32(_mm_add_epi32(_mm_set1_epi32(V), stepV), half);
+                    U += 4 * dU, V += 4 * dV;
+                    Offsets4 at(_mm_madd_epi16(_mm_or_si128(_mm_srli_epi32(bu, 16), _mm_and_si128(bv, high)), strideK));
+                    __m128i fx = _mm_and_si128(_mm_srli_epi32(bu, 8), byte);
+                    __m128i fy = _mm_and_si128(_mm_srli_epi32(bv, 8), byte);
+                    auto top = [&](int k) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(texels + at[k])); };
+                    auto bot = [&](int k) {
+                        return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(texels + at[k] + stride));
+                    };
+                    __m128i t0 = top(0), t1 = top(1), t2 = top(2), t3 = top(3);
+                    __m128i b0 = bot(0), b1 = bot(1), b2 = bot(2), b3 = bot(3);
+                    // Inside a flat patch of colour all sixteen texels are one, and any mix of
+                    // them gives it back exactly.
+                    __m128i one = _mm_shuffle_epi32(t0, 0);
+                    __m128i same = _mm_and_si128(
+                        _mm_and_si128(_mm_cmpeq_epi32(_mm_unpacklo_epi64(t0, t1), one),
+                                      _mm_cmpeq_epi32(_mm_unpacklo_epi64(t2, t3), one)),
+                        _mm_and_si128(_mm_cmpeq_epi32(_mm_unpacklo_epi64(b0, b1), one),
+                                      _mm_cmpeq_epi32(_mm_unpacklo_epi64(b2, b3), one)));
+                    __m128i p01, p23;
+                    if (_mm_movemask_epi8(same) == 0xFFFF) {
+                        p01 = p23 = _mm_unpacklo_epi8(one, zero);
+                    } else {
+                        p01 = mix2(t0, t1, b0, b1, spreadLo(fx), spreadLo(fy));
+                        p23 = mix2(t2, t3, b2, b3, spreadHi(fx), spreadHi(fy));
+                    }
+                    if constexpr (kTinted) {
+                        p01 = mul8x(p01, tintK);
+                        p23 = mul8x(p23, tintK);
+                    }
+                    blend4Wide(dst + x, p01, p23);
+                    continue;
+                }
+                __m128i p0 = sample(U, V), p1 = sample(U + dU, V + dV);
+                __m128i p2 = sample(U + 2 * dU, V + 2 * dV), p3 = sample(U + 3 * dU, V + 3 * dV);
+                U += 4 * dU, V += 4 * dV;
+                __m128i p01 = _mm_unpacklo_epi64(p0, p1), p23 = _mm_unpacklo_epi64(p2, p3);
+                if constexpr (kTinted) {
+                    p01 = mul8x(p01, tintK);
+                    p23 = mul8x(p23, tintK);
+                }
+                blend4Wide(dst + x, p01, p23);
+            }
+            for (; x < x1; ++x, U += dU, V += dV) {
+                __m128i px = sample(U, V);
+                if constexpr (kTinted) {
+                    __m128i t = _mm_add_epi16(_mm_mullo_epi16(px, tintK), round);
+                    px = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+                }
+                int sa = _mm_extract_epi16(px, 3);
+                if (sa == 0) continue;
+                if (sa != 255) {
+                    __m128i d = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(dst[x])), zero);
+                    __m128i t = _mm_add_epi16(_mm_mullo_epi16(d, _mm_set1_epi16(int16_t(255 - sa))), round);
+                    px = _mm_add_epi16(px, _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8));
+                }
+                dst[x] = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(px, px)));
+            }
+            return;
+        }
+        for (; x + 4 <= x1; x += 4) {
+            // Built in registers: a store to memory and a wide load back would stall.
+            auto fetch = [&](int32_t Uq, int32_t Vq) {
+                int32_t u = std::clamp(Uq, 0, maxU), v = std::clamp(Vq, 0, maxV);
+                return _mm_cvtsi32_si128(int(texels[size_t((v >> 16) + 1) * stride + size_t((u >> 16) + 1)]));
+            };
+            __m128i src;
+            if (unclamped()) {
+                __m128i u = _mm_add_epi32(_mm_set1_epi32(U), stepU), v = _mm_add_epi32(_mm_set1_epi32(V), stepV);
+                Offsets4 at(_mm_madd_epi16(_mm_add_epi32(_mm_or_si128(_mm_srli_epi32(u, 16), _mm_and_si128(v, high)),
+                                                         _mm_set1_epi32(0x00010001)),
+                                           strideK));
+                auto at4 = [&](int k) { return _mm_cvtsi32_si128(int(texels[at[k]])); };
+                src = _mm_unpacklo_epi64(_mm_unpacklo_epi32(at4(0), at4(1)), _mm_unpacklo_epi32(at4(2), at4(3)));
+                U += 4 * dU, V += 4 * dV;
+            } else {
+                __m128i s0 = fetch(U, V), s1 = fetch(U + dU, V + dV);
+                __m128i s2 = fetch(U + 2 * dU, V + 2 * dV), s3 = fetch(U + 3 * dU, V + 3 * dV);
+                U += 4 * dU, V += 4 * dV;
+                src = _mm_unpacklo_epi64(_mm_unpacklo_epi32(s0, s1), _mm_unpacklo_epi32(s2, s3));
+            }
+            if constexpr (kTinted)
+                src = _mm_packus_epi16(mul8x(_mm_unpacklo_epi8(src, zero), tintK),
+                                       mul8x(_mm_unpackhi_epi8(src, zero), tintK));
+            blend4(dst + x, src);
+        }
+#endif
+        for (; x < x1; ++x, U += dU, V += dV) {
+            int32_t u = std::clamp(U, 0, maxU), v = std::clamp(V, 0, maxV);
+            uint32_t s;
+            if (bilinear) {
+                // Texel centres sit at +0.5; the border shifts everything by one texel.
+                uint32_t bu = uint32_t(u + 32768), bv = uint32_t(v + 32768);
+                const uint32_t* row = texels + size_t(bv >> 16) * stride + (bu >> 16);
+                uint32_t fx = (bu >> 8) & 255, fy = (bv >> 8) & 255;
+                uint32_t t00 = row[0], t10 = row[1], t01 = row[stride], t11 = row[stride + 1];
+                if ((t00 | t10 | t01 | t11) == 0) continue;
+                s = lerpPixel(lerpPixel(t00, t10, fx), lerpPixel(t01, t11, fx), fy);
+            } else {
+                s = texels[size_t((v >> 16) + 1) * stride + size_t((u >> 16) + 1)];
+            }
+            if constexpr (kTinted) s = tint.apply(s);
+            blend(dst[x], s);
+        }
+    };
+    auto portableSpan = [&](uint32_t* dst, int x0, int x1, int32_t U, int32_t V) {
+        if (tint.identity)
+            span(std::false_type{}, dst, x0, x1, U, V);
+        else
+            span(std::true_type{}, dst, x0, x1, U, V);
+    };
+#if defined(DH_WIDE_SPAN_KERNELS)
+    spans::QuadSampler sampler;
+    const bool wide = wideKernels_ && stride < 32768;
+    if (wide) {
+        sampler.texels = texels;
+        sampler.stride = stride;
+        sampler.maxU = maxU, sampler.maxV = maxV, sampler.dU = dU, sampler.dV = dV;
+        sampler.tint[0] = uint16_t(tint.r), sampler.tint[1] = uint16_t(tint.g);
+        sampler.tint[2] = uint16_t(tint.b), sampler.tint[3] = uint16_t(tint.a);
+        sampler.tinted = !tint.identity;
+    }
+#else
+    const bool wide = false;
+#endif
+
+    // Upright quads (nearly everything the game draws) read the same texel columns on every
+    // row: they are worked out once, and each row only picks its texel rows.
+    if (q.topRight.y == q.topLeft.y && q.bottomLeft.x == q.topLeft.x) {
+        // ic is zero, so uc and the pixel span are those of every row.
+        float uc = ic * (float(y0) + 0.5f - q.topLeft.y) - ia * q.topLeft.x;
+        float slo = clipLo, shi = clipHi;
+        if (!solveSpan(ia, invA, uc, W, slo, shi)) return;
+        int x0 = std::max(0, int(std::ceil(slo - 0.5f)));
+        int x1 = std::min(width_, int(std::ceil(shi - 0.5f)));
+        if (x0 >= x1) return;
+        float sx = float(x0) + 0.5f;
+        const int32_t U = toFixed(ia * sx + uc);
+        const int n = x1 - x0;
+        // Columns for whole blocks of eight past any start, the spare ones repeating the last.
+        thread_local std::vector<int32_t> cols;
+        thread_local std::vector<uint32_t> weights;
+        cols.resize(size_t(n) + 8);
+        if (bilinear) weights.resize(size_t(n) + 8);
+        auto coordinate = [&](int i) {
+            return std::clamp(int32_t(uint32_t(U) + uint32_t(std::min(i, n - 1)) * uint32_t(dU)), 0, maxU);
+        };
+        if (bilinear) {
+            for (int i = 0; i < n + 8; ++i) {
+                uint32_t bu = uint32_t(coordinate(i) + 32768);
+                cols[size_t(i)] = int32_t(bu >> 16);
+                weights[size_t(i)] = ((bu >> 8) & 255) * (128u | (128u << 16));
+            }
+        } else {
+            for (int i = 0; i < n + 8; ++i) cols[size_t(i)] = (coordinate(i) >> 16) + 1;
+        }
+        for (int y = y0; y < y1; ++y) {
+            float sy = float(y) + 0.5f - q.topLeft.y;
+            float vc = id * sy - ib * q.topLeft.x;
+            float vlo = slo, vhi = shi;
+            if (!solveSpan(ib, invB, vc, H, vlo, vhi)) continue;
+            const int32_t V = toFixed(ib * sx + vc);
+            const int32_t v = std::clamp(V, 0, maxV);
+            // Texel rows used, and of them the columns holding anything but clear texels:
+            // pixels reading only clear ones are left out from either end.
+            int textureRow, first, last;
+            if (bilinear) {
+                textureRow = int((uint32_t(v) + 32768u) >> 16);
+                first = std::min(tex.firstInk[size_t(textureRow)], tex.firstInk[size_t(textureRow) + 1]) - 1;
+                last = std::max(tex.lastInk[size_t(textureRow)], tex.lastInk[size_t(textureRow) + 1]);
+            } else {
+                textureRow = (v >> 16) + 1;
+                first = tex.firstInk[size_t(textureRow)];
+                last = tex.lastInk[size_t(textureRow)];
+            }
+            // The columns run one way along the row (backwards when mirrored).
+            const int32_t* c0 = cols.data();
+            const int32_t *from, *to;
+            if (dU >= 0) {
+                from = std::partition_point(c0, c0 + n, [&](int32_t c) { return c < first; });
+                to = std::partition_point(from, c0 + n, [&](int32_t c) { return c <= last; });
+            } else {
+                from = std::partition_point(c0, c0 + n, [&](int32_t c) { return c > last; });
+                to = std::partition_point(from, c0 + n, [&](int32_t c) { return c >= first; });
+            }
+            const int a = int(from - c0), b = int(to - c0);
+            if (a == b) continue;
+            uint32_t* dst = pixels_.data() + size_t(y) * size_t(width_);
+#if defined(DH_WIDE_SPAN_KERNELS)
+            if (wide) {
+                const uint32_t* row = texels + size_t(textureRow) * stride;
+                if (bilinear)
+                    spans::bilinearRow(sampler, dst + x0 + a, b - a, row, cols.data() + a, weights.data() + a,
+                                       int(((uint32_t(v) + 32768u) >> 8) & 255));
+                else
+                    spans::nearestRow(sampler, dst + x0 + a, b - a, row, cols.data() + a);
+                continue;
+            }
+#endif
+            portableSpan(dst, x0 + a, x0 + b, int32_t(uint32_t(U) + uint32_t(a) * uint32_t(dU)), V);
+        }
+        return;
+    }
+
     for (int y = y0; y < y1; ++y) {
         float sy = float(y) + 0.5f - q.topLeft.y;
         // u = ia * sx' + ic * sy, v = ib * sx' + id * sy with sx' = x + 0.5 - topLeft.x.
@@ -351,184 +651,16 @@ void SoftwareBackend::drawQuad(const TexturedQuad& q, const Texture& tex, int ro
         int32_t U = toFixed(ia * sx + uc);
         int32_t V = toFixed(ib * sx + vc);
         uint32_t* dst = pixels_.data() + size_t(y) * size_t(width_);
-        // Each loop is made twice, with and without the tint, to keep the test out of it.
-        auto span = [&](auto tinted) {
-            constexpr bool kTinted = decltype(tinted)::value;
-            int x = x0;
-#if defined(__SSE2__)
-            const __m128i zero = _mm_setzero_si128(), round = _mm_set1_epi16(128);
-            const __m128i tintK = _mm_setr_epi16(int16_t(tint.r), int16_t(tint.g), int16_t(tint.b),
-                                                 int16_t(tint.a), int16_t(tint.r), int16_t(tint.g),
-                                                 int16_t(tint.b), int16_t(tint.a));
-            // Four pixels whose coordinates all lie inside the image need no clamping (the
-            // coordinates move in a straight line, so checking both ends is enough); their
-            // texel offsets are then found together: madd forms (v + 1) * stride + u + 1
-            // from 16-bit halves, which holds for strides below 32768.
-            const bool wide = stride < 32768;
-            const __m128i stepU = _mm_setr_epi32(0, dU, 2 * dU, 3 * dU), stepV = _mm_setr_epi32(0, dV, 2 * dV, 3 * dV);
-            const __m128i strideK = _mm_set1_epi32(int(1u | (uint32_t(stride) << 16)));
-            const __m128i high = _mm_set1_epi32(int(0xFFFF0000u));
-            auto unclamped = [&] {
-                int64_t u3 = int64_t(U) + 3 * int64_t(dU), v3 = int64_t(V) + 3 * int64_t(dV);
-                return wide && U >= 0 && U <= maxU && u3 >= 0 && u3 <= maxU && V >= 0 && V <= maxV && v3 >= 0 &&
-                       v3 <= maxV;
-            };
-            if (bilinear) {
-                // The same arithmetic as the scalar path below, four channels at a time in
-                // 16-bit lanes: across first, then down, truncating after each, so both give
-                // equal bytes. Pixels go in fours so the blend runs on whole registers.
-                auto sample = [&](int32_t Uq, int32_t Vq) {
-                    int32_t u = std::clamp(Uq, 0, maxU), v = std::clamp(Vq, 0, maxV);
-                    uint32_t bu = uint32_t(u + 32768), bv = uint32_t(v + 32768);
-                    const uint32_t* row = texels + size_t(bv >> 16) * stride + (bu >> 16);
-                    __m128i top = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row));
-                    __m128i bottom = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + stride));
-                    __m128i four = _mm_unpacklo_epi32(top, bottom); // t00 t01 t10 t11
-                    int fx = int((bu >> 8) & 255), fy = int((bv >> 8) & 255);
-                    __m128i left = _mm_unpacklo_epi8(four, zero), right = _mm_unpackhi_epi8(four, zero);
-                    __m128i across = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(left, weights.splat[256 - fx]),
-                                                                  _mm_mullo_epi16(right, weights.splat[fx])),
-                                                    8); // upper row, lower row
-                    __m128i m = _mm_mullo_epi16(across, weights.pair[fy]);
-                    return _mm_srli_epi16(_mm_add_epi16(m, _mm_srli_si128(m, 8)), 8); // low four lanes
-                };
-                const __m128i half = _mm_set1_epi32(32768), c256 = _mm_set1_epi16(256);
-                const __m128i byte = _mm_set1_epi32(255);
-                // Two pixels' bilinear mix: each `top` holds a pixel's upper-left and upper-right
-                // texels, each `bottom` the two below; w holds (fx, fy) of both pixels.
-                auto mix2 = [&](__m128i top0, __m128i top1, __m128i bot0, __m128i bot1, __m128i wx, __m128i wy) {
-                    __m128i t = _mm_unpacklo_epi32(top0, top1), b = _mm_unpacklo_epi32(bot0, bot1);
-                    __m128i iwx = _mm_sub_epi16(c256, wx);
-                    __m128i upper = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(t, zero), iwx),
-                                                                 _mm_mullo_epi16(_mm_unpackhi_epi8(t, zero), wx)),
-                                                   8);
-                    __m128i lower = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(b, zero), iwx),
-                                                                 _mm_mullo_epi16(_mm_unpackhi_epi8(b, zero), wx)),
-                                                   8);
-                    return _mm_srli_epi16(
-                        _mm_add_epi16(_mm_mullo_epi16(upper, _mm_sub_epi16(c256, wy)), _mm_mullo_epi16(lower, wy)), 8);
-                };
-                // Per-pixel weights (32-bit lanes) spread over each pixel's four 16-bit lanes.
-                auto spreadLo = [](__m128i w) {
-                    __m128i t = _mm_unpacklo_epi32(w, w);
-                    return _mm_or_si128(t, _mm_slli_epi32(t, 16));
-                };
-                auto spreadHi = [](__m128i w) {
-                    __m128i t = _mm_unpackhi_epi32(w, w);
-                    return _mm_or_si128(t, _mm_slli_epi32(t, 16));
-                };
-                for (; x + 4 <= x1; x += 4) {
-                    if (unclamped()) {
-                        __m128i bu = _mm_add_epi32(_mm_add_epi32(_mm_set1_epi32(U), stepU), half);
-                        __m128i bv = _mm_add_epi32(_mm_add_epi32(_mm_set1_epi32(V), stepV), half);
-                        U += 4 * dU, V += 4 * dV;
-                        Offsets4 at(_mm_madd_epi16(_mm_or_si128(_mm_srli_epi32(bu, 16), _mm_and_si128(bv, high)), strideK));
-                        __m128i fx = _mm_and_si128(_mm_srli_epi32(bu, 8), byte);
-                        __m128i fy = _mm_and_si128(_mm_srli_epi32(bv, 8), byte);
-                        auto top = [&](int k) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(texels + at[k])); };
-                        auto bot = [&](int k) {
-                            return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(texels + at[k] + stride));
-                        };
-                        __m128i t0 = top(0), t1 = top(1), t2 = top(2), t3 = top(3);
-                        __m128i b0 = bot(0), b1 = bot(1), b2 = bot(2), b3 = bot(3);
-                        // Inside a flat patch of colour all sixteen texels are one, and any mix of
-                        // them gives it back exactly.
-                        __m128i one = _mm_shuffle_epi32(t0, 0);
-                        __m128i same = _mm_and_si128(
-                            _mm_and_si128(_mm_cmpeq_epi32(_mm_unpacklo_epi64(t0, t1), one),
-                                          _mm_cmpeq_epi32(_mm_unpacklo_epi64(t2, t3), one)),
-                            _mm_and_si128(_mm_cmpeq_epi32(_mm_unpacklo_epi64(b0, b1), one),
-                                          _mm_cmpeq_epi32(_mm_unpacklo_epi64(b2, b3), one)));
-                        __m128i p01, p23;
-                        if (_mm_movemask_epi8(same) == 0xFFFF) {
-                            p01 = p23 = _mm_unpacklo_epi8(one, zero);
-                        } else {
-                            p01 = mix2(t0, t1, b0, b1, spreadLo(fx), spreadLo(fy));
-                            p23 = mix2(t2, t3, b2, b3, spreadHi(fx), spreadHi(fy));
-                        }
-                        if constexpr (kTinted) {
-                            p01 = mul8x(p01, tintK);
-                            p23 = mul8x(p23, tintK);
-                        }
-                        blend4Wide(dst + x, p01, p23);
-                        continue;
-                    }
-                    __m128i p0 = sample(U, V), p1 = sample(U + dU, V + dV);
-                    __m128i p2 = sample(U + 2 * dU, V + 2 * dV), p3 = sample(U + 3 * dU, V + 3 * dV);
-                    U += 4 * dU, V += 4 * dV;
-                    __m128i p01 = _mm_unpacklo_epi64(p0, p1), p23 = _mm_unpacklo_epi64(p2, p3);
-                    if constexpr (kTinted) {
-                        p01 = mul8x(p01, tintK);
-                        p23 = mul8x(p23, tintK);
-                    }
-                    blend4Wide(dst + x, p01, p23);
-                }
-                for (; x < x1; ++x, U += dU, V += dV) {
-                    __m128i px = sample(U, V);
-                    if constexpr (kTinted) {
-                        __m128i t = _mm_add_epi16(_mm_mullo_epi16(px, tintK), round);
-                        px = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
-                    }
-                    int sa = _mm_extract_epi16(px, 3);
-                    if (sa == 0) continue;
-                    if (sa != 255) {
-                        __m128i d = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(dst[x])), zero);
-                        __m128i t = _mm_add_epi16(_mm_mullo_epi16(d, _mm_set1_epi16(int16_t(255 - sa))), round);
-                        px = _mm_add_epi16(px, _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8));
-                    }
-                    dst[x] = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(px, px)));
-                }
-                return;
-            }
-            for (; x + 4 <= x1; x += 4) {
-                // Built in registers: a store to memory and a wide load back would stall.
-                auto fetch = [&](int32_t Uq, int32_t Vq) {
-                    int32_t u = std::clamp(Uq, 0, maxU), v = std::clamp(Vq, 0, maxV);
-                    return _mm_cvtsi32_si128(int(texels[size_t((v >> 16) + 1) * stride + size_t((u >> 16) + 1)]));
-                };
-                __m128i src;
-                if (unclamped()) {
-                    __m128i u = _mm_add_epi32(_mm_set1_epi32(U), stepU), v = _mm_add_epi32(_mm_set1_epi32(V), stepV);
-                    Offsets4 at(_mm_madd_epi16(_mm_add_epi32(_mm_or_si128(_mm_srli_epi32(u, 16), _mm_and_si128(v, high)),
-                                                             _mm_set1_epi32(0x00010001)),
-                                               strideK));
-                    auto at4 = [&](int k) { return _mm_cvtsi32_si128(int(texels[at[k]])); };
-                    src = _mm_unpacklo_epi64(_mm_unpacklo_epi32(at4(0), at4(1)), _mm_unpacklo_epi32(at4(2), at4(3)));
-                    U += 4 * dU, V += 4 * dV;
-                } else {
-                    __m128i s0 = fetch(U, V), s1 = fetch(U + dU, V + dV);
-                    __m128i s2 = fetch(U + 2 * dU, V + 2 * dV), s3 = fetch(U + 3 * dU, V + 3 * dV);
-                    U += 4 * dU, V += 4 * dV;
-                    src = _mm_unpacklo_epi64(_mm_unpacklo_epi32(s0, s1), _mm_unpacklo_epi32(s2, s3));
-                }
-                if constexpr (kTinted)
-                    src = _mm_packus_epi16(mul8x(_mm_unpacklo_epi8(src, zero), tintK),
-                                           mul8x(_mm_unpackhi_epi8(src, zero), tintK));
-                blend4(dst + x, src);
-            }
+#if defined(DH_WIDE_SPAN_KERNELS)
+        if (wide) {
+            if (bilinear)
+                spans::bilinearSpan(sampler, dst + x0, x1 - x0, U, V);
+            else
+                spans::nearestSpan(sampler, dst + x0, x1 - x0, U, V);
+            continue;
+        }
 #endif
-            for (; x < x1; ++x, U += dU, V += dV) {
-                int32_t u = std::clamp(U, 0, maxU), v = std::clamp(V, 0, maxV);
-                uint32_t s;
-                if (bilinear) {
-                    // Texel centres sit at +0.5; the border shifts everything by one texel.
-                    uint32_t bu = uint32_t(u + 32768), bv = uint32_t(v + 32768);
-                    const uint32_t* row = texels + size_t(bv >> 16) * stride + (bu >> 16);
-                    uint32_t fx = (bu >> 8) & 255, fy = (bv >> 8) & 255;
-                    uint32_t t00 = row[0], t10 = row[1], t01 = row[stride], t11 = row[stride + 1];
-                    if ((t00 | t10 | t01 | t11) == 0) continue;
-                    s = lerpPixel(lerpPixel(t00, t10, fx), lerpPixel(t01, t11, fx), fy);
-                } else {
-                    s = texels[size_t((v >> 16) + 1) * stride + size_t((u >> 16) + 1)];
-                }
-                if constexpr (kTinted) s = tint.apply(s);
-                blend(dst[x], s);
-            }
-        };
-        if (tint.identity)
-            span(std::false_type{});
-        else
-            span(std::true_type{});
+        portableSpan(dst, x0, x1, U, V);
     }
 }
 

@@ -28,6 +28,10 @@ public:
     void draw(const DrawList& list, Color background) override;
     void resize(int width, int height);
     void setSampling(Sampling s) { sampling_ = s; }
+    /// Whether spans go through the AVX2 kernels, where the CPU has them (the default). Off
+    /// draws with the portable loops every machine has; both give the same bytes.
+    void setWideKernels(bool on);
+    bool wideKernels() const { return wideKernels_; }
 
     /// The last frame as a straight-alpha image.
     Image snapshot() const;
@@ -50,6 +54,7 @@ private:
     int threads_ = 1;
     std::unique_ptr<Workers> workers_; // made on the first frame big enough to share out
     uint64_t frame_ = 0;
+    bool wideKernels_ = false;
 };
 
 } // namespace engine

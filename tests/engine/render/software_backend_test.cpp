@@ -224,11 +224,14 @@ TEST(SoftwareBackendBusyScene, FasterPathsKeepEveryByte) {
         if (i % 50 == 0) list.strokeCircle({next(0, 640), next(0, 400)}, 30, Color::rgba(0, 0, 1, 0.6f), 3);
     }
     for (auto [sampling, expected] : {std::pair{engine::Sampling::Bilinear, 7363642058660336583ull}, std::pair{engine::Sampling::Nearest, 10087041387869983810ull}}) {
-        for (int threads : {1, 3}) {
+        // The AVX2 kernels (where the CPU has them) and the portable loops alike.
+        for (auto [threads, wide] : {std::pair{1, true}, std::pair{3, true}, std::pair{1, false}}) {
             engine::SoftwareBackend backend(640, 400, sampling, threads);
+            backend.setWideKernels(wide);
             backend.draw(list, Color::rgba(0.1f, 0.1f, 0.1f));
             EXPECT_EQ(hashOf(backend.snapshot()), expected)
-                << (sampling == engine::Sampling::Bilinear ? "bilinear" : "nearest") << ", threads " << threads;
+                << (sampling == engine::Sampling::Bilinear ? "bilinear" : "nearest") << ", threads " << threads
+                << (backend.wideKernels() ? ", wide kernels" : ", portable loops");
         }
     }
 }

@@ -1,0 +1,46 @@
+#pragma once
+// Wide (AVX2) span kernels for the software backend, chosen at run time on CPUs that have
+// them; the backend's own SSE2 and plain loops stay for every other machine and the web.
+//
+// Every kernel gives the bytes the backend's plain per-pixel loop gives: texel coordinates
+// are 16.16 fixed point stepped per pixel, clamped to the image, texel centres at +0.5 (the
+// textures carry a clear one-texel border, hence the +1 offsets), bilinear mixes across then
+// down, truncating after each, the tint multiplies each channel rounded, and the result goes
+// source-over onto the premultiplied frame.
+#include <cstddef>
+#include <cstdint>
+
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__EMSCRIPTEN__)
+#define DH_WIDE_SPAN_KERNELS 1
+#endif
+
+#if defined(DH_WIDE_SPAN_KERNELS)
+namespace engine::spans {
+
+/// How one quad reads its texture.
+struct QuadSampler {
+    const uint32_t* texels = nullptr; // premultiplied, with the clear border
+    size_t stride = 0;                // texels per stored row (image width + 2), below 32768
+    int32_t maxU = 0, maxV = 0;       // largest coordinate inside the image, 16.16
+    int32_t dU = 0, dV = 0;           // coordinate step from one pixel to the next
+    uint16_t tint[4] = {255, 255, 255, 255}; // r, g, b, a factors out of 255
+    bool tinted = false;
+};
+
+/// True when this CPU runs the AVX2 kernels.
+bool haveWideKernels();
+
+/// Any quad (rotated, sheared): `n` pixels from `dst`, the first at coordinates (U, V).
+void bilinearSpan(const QuadSampler& q, uint32_t* dst, int n, int32_t U, int32_t V);
+void nearestSpan(const QuadSampler& q, uint32_t* dst, int n, int32_t U, int32_t V);
+
+/// Upright quads, one row: the texel column of each pixel comes from `cols` (filled for a
+/// whole number of blocks of eight, the spare entries repeating the last), counted from
+/// `row`. Bilinear reads `row` and the row below, with `wx` the across weights of each
+/// pixel (fx * 128 in both halves) and `fy` the weight of the lower row.
+void bilinearRow(const QuadSampler& q, uint32_t* dst, int n, const uint32_t* row, const int32_t* cols,
+                 const uint32_t* wx, int fy);
+void nearestRow(const QuadSampler& q, uint32_t* dst, int n, const uint32_t* row, const int32_t* cols);
+
+} // namespace engine::spans
+#endif
