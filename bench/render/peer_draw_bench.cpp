@@ -37,8 +37,8 @@ namespace {
 
 constexpr int kWidth = 1280, kHeight = 720, kCount = 2000;
 constexpr float kScreenPixelsPerUnit = float(kHeight) / 13.5f;
-// Small props, character parts and furniture, drawn in turn: a sixth of the sprites are
-// furniture a few times a character's size.
+// Small props, character parts and furniture: a sixth of the sprites are furniture a few
+// times a character's size.
 const char* const kArt[] = {"common/art/props/apple",         "common/art/props/banana",
                             "common/art/props/ball",          "common/art/props/alarm_clock",
                             "common/art/props/book_blue",     "town/art/props/pet_puppy",
@@ -80,9 +80,11 @@ const Scene& scene() {
         }
         std::mt19937 rng(11);
         std::uniform_real_distribution<float> x(-12, 12), y(-6.75f, 6.75f), angle(0, 6.28f), s(0.7f, 1.2f);
+        // Drawn at random, so which pictures turn, flip or take a tint does not follow the order.
+        std::uniform_int_distribution<size_t> pick(0, out.pictures.size() - 1);
         const engine::Affine2 view{kScreenPixelsPerUnit, 0, 0, -kScreenPixelsPerUnit, kWidth / 2.0f, kHeight / 2.0f};
         for (int i = 0; i < kCount; ++i) {
-            const size_t pic = size_t(i) % out.pictures.size();
+            const size_t pic = pick(rng);
             engine::Affine2 m = view * engine::Affine2::translation({x(rng), y(rng)});
             if (i % 4 == 0) m = m * engine::Affine2::rotation(angle(rng));
             const float k = s(rng);

@@ -589,6 +589,17 @@ void SoftwareBackend::drawQuad(const TexturedQuad& q, const Texture& tex, int ro
         } else {
             for (int i = 0; i < n + 8; ++i) cols[size_t(i)] = (coordinate(i) >> 16) + 1;
         }
+        // below(c): how many of the row's pixels read a column left of c. The columns run one
+        // way along the row (backwards when mirrored), so the pixels reading columns [first,
+        // last] are one run, found from two look-ups.
+        const int32_t colLo = std::min(cols[0], cols[size_t(n - 1)]), colHi = std::max(cols[0], cols[size_t(n - 1)]);
+        thread_local std::vector<int32_t> counts;
+        counts.assign(size_t(colHi - colLo) + 2, 0);
+        for (int i = 0; i < n; ++i) ++counts[size_t(cols[size_t(i)] - colLo) + 1];
+        for (size_t k = 1; k < counts.size(); ++k) counts[k] += counts[k - 1];
+        auto below = [&](int32_t c) {
+            return c <= colLo ? 0 : c > colHi ? n : counts[size_t(c - colLo)];
+        };
         for (int y = y0; y < y1; ++y) {
             float sy = float(y) + 0.5f - q.topLeft.y;
             float vc = id * sy - ib * q.topLeft.x;
@@ -609,17 +620,9 @@ void SoftwareBackend::drawQuad(const TexturedQuad& q, const Texture& tex, int ro
                 last = tex.lastInk[size_t(textureRow)];
             }
             // The columns run one way along the row (backwards when mirrored).
-            const int32_t* c0 = cols.data();
-            const int32_t *from, *to;
-            if (dU >= 0) {
-                from = std::partition_point(c0, c0 + n, [&](int32_t c) { return c < first; });
-                to = std::partition_point(from, c0 + n, [&](int32_t c) { return c <= last; });
-            } else {
-                from = std::partition_point(c0, c0 + n, [&](int32_t c) { return c > last; });
-                to = std::partition_point(from, c0 + n, [&](int32_t c) { return c >= first; });
-            }
-            const int a = int(from - c0), b = int(to - c0);
-            if (a == b) continue;
+            const int a = dU >= 0 ? below(first) : n - below(last + 1);
+            const int b = dU >= 0 ? below(last + 1) : n - below(first);
+            if (a >= b) continue;
             uint32_t* dst = pixels_.data() + size_t(y) * size_t(width_);
 #if defined(DH_WIDE_SPAN_KERNELS)
             if (wide) {

@@ -115,11 +115,23 @@ template <bool Tinted, bool Masked>
 DH_AVX2 inline void bilinearBlock(const uint32_t* top, size_t stride, const int32_t* at, __m256i wx, __m256i wy,
                                   __m256i tintK, uint32_t* dst, __m256i mask) {
     const uint32_t* bottom = top + stride;
-    __m256i wxA = _mm256_unpacklo_epi32(wx, wx), wxB = _mm256_unpackhi_epi32(wx, wx);
-    __m256i pA = lerp16(across(pairsAt(top, at[0], at[1], at[4], at[5]), wxA),
-                        across(pairsAt(bottom, at[0], at[1], at[4], at[5]), wxA), _mm256_unpacklo_epi32(wy, wy));
-    __m256i pB = lerp16(across(pairsAt(top, at[2], at[3], at[6], at[7]), wxB),
-                        across(pairsAt(bottom, at[2], at[3], at[6], at[7]), wxB), _mm256_unpackhi_epi32(wy, wy));
+    const __m256i topA = pairsAt(top, at[0], at[1], at[4], at[5]), bottomA = pairsAt(bottom, at[0], at[1], at[4], at[5]);
+    const __m256i topB = pairsAt(top, at[2], at[3], at[6], at[7]), bottomB = pairsAt(bottom, at[2], at[3], at[6], at[7]);
+    // Clear texels all round (edges of the art, a turned sprite's corners) draw nothing, and
+    // inside a patch of one colour any mix of the texels gives that colour back.
+    __m256i any = _mm256_or_si256(_mm256_or_si256(topA, bottomA), _mm256_or_si256(topB, bottomB));
+    if (_mm256_testz_si256(any, any)) return;
+    const __m256i one = _mm256_broadcastd_epi32(_mm256_castsi256_si128(topA));
+    __m256i same = _mm256_and_si256(_mm256_and_si256(_mm256_cmpeq_epi32(topA, one), _mm256_cmpeq_epi32(bottomA, one)),
+                                    _mm256_and_si256(_mm256_cmpeq_epi32(topB, one), _mm256_cmpeq_epi32(bottomB, one)));
+    __m256i pA, pB;
+    if (_mm256_movemask_epi8(same) == -1) {
+        pA = pB = _mm256_unpacklo_epi8(one, _mm256_setzero_si256());
+    } else {
+        __m256i wxA = _mm256_unpacklo_epi32(wx, wx), wxB = _mm256_unpackhi_epi32(wx, wx);
+        pA = lerp16(across(topA, wxA), across(bottomA, wxA), _mm256_unpacklo_epi32(wy, wy));
+        pB = lerp16(across(topB, wxB), across(bottomB, wxB), _mm256_unpackhi_epi32(wy, wy));
+    }
     if constexpr (Tinted) {
         pA = mul8x(pA, tintK);
         pB = mul8x(pB, tintK);
