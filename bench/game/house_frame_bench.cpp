@@ -5,18 +5,15 @@
 #include "characters/doll_controller.h"
 #include "engine/core/game.h"
 #include "engine/display/camera.h"
-#include "engine/input/input.h"
 #include "props/prop_controller.h"
 
 #include <benchmark/benchmark.h>
-#include <cmath>
 #include <memory>
 
 namespace {
 
 using bench_town::fillTo;
 using bench_town::houseGame;
-using bench_town::kFrame;
 
 // Ten fingers go down on characters and props and then circle about, one frame per iteration.
 void dragWithTenFingers(benchmark::State& state, engine::Game& game) {
@@ -31,21 +28,9 @@ void dragWithTenFingers(benchmark::State& state, engine::Game& game) {
     std::vector<engine::Vec2> start;
     for (int f = 0; f < 10; ++f) {
         engine::Vec3 p = targets[(targets.size() * static_cast<size_t>(f)) / 10]->position();
-        engine::Vec2 s = camera->worldToScreen(engine::Vec2(p.x, p.y + 0.3f));
-        start.push_back(s);
-        engine::Input::pushEvent({engine::PointerAction::Down, engine::PointerKey::touch(f + 1), s});
+        start.push_back(camera->worldToScreen(engine::Vec2(p.x, p.y + 0.3f)));
     }
-    game.frame(kFrame);
-    int step = 0;
-    for (auto _ : state) {
-        ++step;
-        for (int f = 0; f < 10; ++f) {
-            float a = 0.05f * static_cast<float>(step) + static_cast<float>(f);
-            engine::Vec2 at = start[f] + engine::Vec2(std::cos(a), std::sin(a)) * 60.0f;
-            engine::Input::pushEvent({engine::PointerAction::Move, engine::PointerKey::touch(f + 1), at});
-        }
-        game.frame(kFrame);
-    }
+    bench_town::circleTenFingers(state, game, start);
     state.counters["objects"] = static_cast<double>(game.objectCount());
 }
 

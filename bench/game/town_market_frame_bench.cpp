@@ -6,14 +6,12 @@
 #include "characters/doll_controller.h"
 #include "engine/core/game.h"
 #include "engine/display/camera.h"
-#include "engine/input/input.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_button.h"
 #include "props/prop_controller.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <vector>
 
 namespace {
@@ -44,19 +42,8 @@ void BM_TownMarketFrameTenFingers(benchmark::State& state) {
     for (int f = 0; f < 10; ++f) {
         engine::Vec3 p = targets[(targets.size() * static_cast<size_t>(f)) / 10]->position();
         start.push_back(camera->worldToScreen(engine::Vec2(p.x, p.y)));
-        engine::Input::pushEvent({engine::PointerAction::Down, engine::PointerKey::touch(f + 1), start.back()});
     }
-    game->frame(kFrame);
-    int step = 0;
-    for (auto _ : state) {
-        ++step;
-        for (int f = 0; f < 10; ++f) {
-            float a = 0.05f * static_cast<float>(step) + static_cast<float>(f);
-            engine::Vec2 at = start[f] + engine::Vec2(std::cos(a), std::sin(a)) * 60.0f;
-            engine::Input::pushEvent({engine::PointerAction::Move, engine::PointerKey::touch(f + 1), at});
-        }
-        game->frame(kFrame);
-    }
+    bench_town::circleTenFingers(state, *game, start);
     state.SetLabel("goal: under 500 us a frame");
     state.counters["objects"] = static_cast<double>(game->objectCount());
     state.counters["in_view"] = static_cast<double>(targets.size());

@@ -14,14 +14,12 @@
 #include "bench/game/town_fixture.h"
 #include "engine/core/game.h"
 #include "engine/display/camera.h"
-#include "engine/input/input.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <cmath>
 
 namespace {
 
@@ -72,20 +70,7 @@ void BM_FrameWithIdleObjects(benchmark::State& state) {
     auto game = houseGame();
     if (!game) return state.SkipWithError("cannot load the shipped house");
     addIdleObjects(*game, static_cast<size_t>(state.range(0)));
-    const auto points = tenFingerPoints();
-    for (int f = 0; f < 10; ++f)
-        engine::Input::pushEvent({engine::PointerAction::Down, engine::PointerKey::touch(f + 1), points[f]});
-    game->frame(kFrame);
-    int step = 0;
-    for (auto _ : state) {
-        ++step;
-        for (int f = 0; f < 10; ++f) {
-            float a = 0.05f * static_cast<float>(step) + static_cast<float>(f);
-            engine::Vec2 at = points[f] + engine::Vec2(std::cos(a), std::sin(a)) * 60.0f;
-            engine::Input::pushEvent({engine::PointerAction::Move, engine::PointerKey::touch(f + 1), at});
-        }
-        game->frame(kFrame);
-    }
+    bench_town::circleTenFingers(state, *game, tenFingerPoints());
     state.counters["objects"] = static_cast<double>(game->objectCount());
 }
 BENCHMARK(BM_FrameWithIdleObjects)->Arg(1000)->Arg(3000)->Arg(20000)->Unit(benchmark::kMicrosecond);
