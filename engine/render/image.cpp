@@ -2,6 +2,7 @@
 
 #include "engine/core/file_write.h"
 #include "engine/core/limits.h"
+#include "engine/render/svg_size.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -85,19 +86,23 @@ bool readImageFile(const std::string& path, std::string& bytes, std::string& err
     return true;
 }
 
+bool isPngFile(const std::string& bytes) {
+    static const unsigned char kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    return bytes.size() >= 8 && std::memcmp(bytes.data(), kPng, 8) == 0;
+}
+
 // The size an image file declares, read from its header before anything is
 // decoded: a PNG's IHDR, an SVG's width and height (or its viewBox). Fails for
 // anything else, and for sizes outside 1..limits::kMaxImageSide.
 bool declaredSize(const std::string& path, const std::string& bytes, int& width, int& height, std::string& error) {
     const int most = limits::kMaxImageSide;
-    static const unsigned char kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     auto tooLarge = [&](double w, double h) {
         error = "image '" + path + "' is " + std::to_string(std::llround(std::min(w, 1e12))) + "x" +
                 std::to_string(std::llround(std::min(h, 1e12))) + " pixels; images are at most " + std::to_string(most) +
                 " on a side";
         return false;
     };
-    if (bytes.size() >= 8 && std::memcmp(bytes.data(), kPng, 8) == 0) {
+    if (isPngFile(bytes)) {
         if (bytes.size() < 24 || bytes.compare(12, 4, "IHDR") != 0) {
             error = "cannot decode image '" + path + "': the PNG header is cut short";
             return false;
@@ -112,49 +117,13 @@ bool declaredSize(const std::string& path, const std::string& bytes, int& width,
         height = int(h);
         return true;
     }
-    // SVG: the first <svg ...> element's own attributes.
-    size_t tag = bytes.find("<svg");
-    if (tag == std::string::npos || tag > 4096) {
+    if (bytes.find("<svg") > 4096) {
         error = "image '" + path + "' is neither a PNG nor an SVG file";
         return false;
     }
-    size_t close = bytes.find('>', tag);
-    std::string head = bytes.substr(tag, close == std::string::npos ? std::string::npos : close - tag);
-    auto attribute = [&](const char* name) -> std::string {
-        std::string key = std::string(" ") + name + "=";
-        for (size_t at = head.find(key); at != std::string::npos; at = head.find(key, at + 1)) {
-            size_t q = at + key.size();
-            if (q >= head.size() || (head[q] != '"' && head[q] != '\'')) continue;
-            size_t end = head.find(head[q], q + 1);
-            if (end == std::string::npos) return {};
-            return head.substr(q + 1, end - q - 1);
-        }
-        return {};
-    };
-    // Lengths as the SVG renderer reads them, at 96 pixels to the inch.
-    auto length = [](const std::string& text, double& out) {
-        char* end = nullptr;
-        out = std::strtod(text.c_str(), &end);
-        if (end == text.c_str() || !std::isfinite(out)) return false;
-        std::string unit(end);
-        if (unit == "mm") out *= 96.0 / 25.4;
-        else if (unit == "cm") out *= 96.0 / 2.54;
-        else if (unit == "in") out *= 96.0;
-        else if (unit == "pt") out *= 96.0 / 72.0;
-        else if (unit == "pc") out *= 16.0;
-        else if (!unit.empty() && unit != "px") return false;
-        return true;
-    };
     double w = 0, h = 0;
-    bool sized = length(attribute("width"), w) && length(attribute("height"), h);
-    if (!sized) {
-        double x = 0, y = 0;
-        std::string box = attribute("viewBox");
-        sized = std::sscanf(box.c_str(), "%lf%*[ ,]%lf%*[ ,]%lf%*[ ,]%lf", &x, &y, &w, &h) == 4 && std::isfinite(w) &&
-                std::isfinite(h);
-    }
-    if (!sized) {
-        error = "image '" + path + "': an SVG states its size (width and height in pixels, or a viewBox)";
+    if (!svgDeclaredSize(bytes, w, h, error)) {
+        error = "image '" + path + "': " + error;
         return false;
     }
     if (!(w >= 1 && h >= 1 && w <= most && h <= most)) return tooLarge(w, h);
@@ -178,7 +147,9 @@ SDL_Surface* loadSurface(const std::string& path, int width, std::string& error)
         error = "cannot open image '" + path + "': " + SDL_GetError();
         return nullptr;
     }
-    SDL_Surface* s = width > 0 ? IMG_LoadSizedSVG_RW(rw, width, 0) : IMG_Load_RW(rw, 0);
+    // Each kind by its own decoder: guessing the kind from the bytes could
+    // hand a file whose size was checked as an SVG to another decoder.
+    SDL_Surface* s = isPngFile(bytes) ? IMG_LoadPNG_RW(rw) : IMG_LoadSizedSVG_RW(rw, width, 0);
     SDL_RWclose(rw);
     if (!s) error = "cannot decode image '" + path + "': " + IMG_GetError();
     return s;

@@ -74,6 +74,59 @@ TEST_F(ImageFiles, MissingOrBrokenFilesNameTheFile) {
     EXPECT_NE(engine::savePng(engine::Image(2, 2), (dir / "no/such/dir/x.png").string()), "");
 }
 
+// SVGs the rasteriser would parse to a picture of no size (and then lose) are
+// refused from their text with the reason, and the sanitizer build would
+// report the lost picture of any that got through. The rest load at the size
+// they state, however their attributes are laid out.
+TEST_F(ImageFiles, SvgSizeIsReadAsTheRasteriserReadsIt) {
+    const std::string ns = R"(<svg xmlns="http://www.w3.org/2000/svg")";
+    const std::string shape = R"(<rect width="4" height="4"/></svg>)";
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* error; ///< nullptr: loads at 32 x 44
+    };
+    const Case cases[] = {
+        {"nul_byte", ns + " width=\"32\" " + std::string(2, '\0') + " height=\"44\">" + shape, "NUL byte"},
+        {"unclosed_tag", ns + R"( width="32" height="44")", "never closes"},
+        {"inside_a_comment", R"(<!-- <svg width="3" height="3"> --><svg xmlns="x">)" + shape, "states its size"},
+        {"prefixed_name", R"(<svg:svg width="32" height="44">)" + shape, "no <svg> element"},
+        {"nested_svg", ns + R"( width="32" height="44"><svg width="-3" height="4"/>)" + shape, "more than one"},
+        {"negative_width", ns + R"( width="-32" height="44">)" + shape, "pixels"},
+        {"hex_width", ns + R"( width="0x20" height="44">)" + shape, "sizes are plain numbers"},
+        {"percent_width", ns + R"( width="100%" height="44" viewBox="0 0 32 44">)" + shape, "sizes are plain numbers"},
+        {"width_only", ns + R"( width="32" viewBox="0 0 32 44">)" + shape, "without a height"},
+        {"overlong_number", ns + " width=\"" + std::string(70, '0') + "32\" height=\"44\">" + shape, "plain numbers"},
+        {"hex_view_box", ns + R"( viewBox="0 0 0x20 44">)" + shape, "states its size"},
+        {"newline_before_width", ns + "\nwidth=\"32\"\theight=\"44\">" + shape, nullptr},
+        {"view_box_only", ns + R"( viewBox="0,0 32 44">)" + shape, nullptr},
+        {"units", ns + R"( width="24pt" height="44px">)" + shape, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::ImageLoad got = engine::loadImage(write(std::string(c.name) + ".svg", c.text));
+        if (c.error) {
+            EXPECT_FALSE(got.image);
+            EXPECT_NE(got.error.find(c.name), std::string::npos) << got.error;
+            EXPECT_NE(got.error.find(c.error), std::string::npos) << got.error;
+        } else {
+            ASSERT_TRUE(got.image) << got.error;
+            EXPECT_EQ(got.image->width, 32);
+            EXPECT_EQ(got.image->height, 44);
+        }
+    }
+}
+
+// The decoder is chosen by the checked header, never guessed from the bytes:
+// an SVG that starts like another kind of picture is still read as the SVG it was checked as.
+TEST_F(ImageFiles, OnlyThePngAndSvgDecodersRun) {
+    engine::ImageLoad got = engine::loadImage(write(
+        "gif_header.svg",
+        R"(GIF89a<svg xmlns="http://www.w3.org/2000/svg" width="32" height="44"></svg>)"));
+    ASSERT_TRUE(got.image) << got.error;
+    EXPECT_EQ(got.image->width, 32);
+}
+
 TEST_F(ImageFiles, SpritesJsonDefaultsAndOverrides) {
     write("sprites.json", R"({"default": {"pivot": [0.5, 0.5], "pixelsPerUnit": 50},
                               "cat_head.svg": {"pivot": [0.5, 0.1]},
