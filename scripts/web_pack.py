@@ -10,6 +10,11 @@ time a location of that pack is entered, and writes the files back into its own
 file system at content/<name>/<path>. WEB_DIR/packs/index.json lists, per pack,
 the data file, the libraries and where each file sits in the data.
 
+The page opens the home screen (the pack named "home"): WEB_DIR/packs/
+cards.<hash>.data holds what it shows of every location, the location's
+pack.json and its picture, so that no location pack is fetched before a child
+enters it.
+
 The hash in the name changes whenever a pack does, so caches never serve an old
 pack under a new page. The same build version goes into the service worker, so a
 new build replaces the old offline copy.
@@ -25,6 +30,8 @@ import os
 import re
 import sys
 
+# The pack of the home screen, which the page opens first.
+HOME = "home"
 # What a pack holds that the game never reads.
 SKIPPED_SUFFIXES = (".md",)
 
@@ -84,6 +91,7 @@ def main():
     content, web = sys.argv[1], sys.argv[2]
     os.makedirs(os.path.join(web, "packs"), exist_ok=True)
     index = {"packs": {}}
+    card_files = []
     version = hashlib.sha256()
     report = []
     for name in sorted(os.listdir(content)):
@@ -97,6 +105,15 @@ def main():
         except (OSError, ValueError) as e:
             sys.exit(f"web_pack: {manifest}: {e}")
         libraries = settings.get("libraries", [])
+        is_library = bool(settings.get("library", False))
+        if not is_library and name != HOME:
+            card_files.append(f"{name}/pack.json")
+            picture = settings.get("picture")
+            if isinstance(picture, str) and picture:
+                full = os.path.normpath(os.path.join(folder, picture))
+                # The game itself warns of a picture that is missing or lies outside its pack.
+                if os.path.isfile(full) and full.startswith(os.path.normpath(folder) + os.sep):
+                    card_files.append(os.path.relpath(full, content).replace(os.sep, "/"))
         blob, files = bytearray(), []
         for rel, full in pack_files(folder):
             with open(full, "rb") as f:
@@ -111,7 +128,7 @@ def main():
         index["packs"][name] = {
             "data": data_name,
             "bytes": len(blob),
-            "library": bool(settings.get("library", False)),
+            "library": is_library,
             "libraries": libraries,
             "files": files,
         }
@@ -122,9 +139,24 @@ def main():
                 sys.exit(f"web_pack: the pack '{name}' lists the library '{lib}', which is not under {content}")
     if not index["packs"]:
         sys.exit(f"web_pack: no pack under {content}")
-    # The page opens the town (the home screen's place until there is one), else the first location pack.
-    locations = [n for n, p in index["packs"].items() if not p["library"]]
+    # The page opens the home screen; without one, the town, else the first location pack.
+    locations = [n for n, p in index["packs"].items() if not p["library"] and n != HOME]
     index["start"] = "town" if "town" in locations else (locations[0] if locations else None)
+    if HOME in index["packs"]:
+        index["home"] = HOME
+        blob, files = bytearray(), []
+        for rel in card_files:
+            with open(os.path.join(content, rel), "rb") as f:
+                data = f.read()
+            files.append([rel, len(blob), len(data)])
+            blob += data
+        digest = hashlib.sha256(blob).hexdigest()[:12]
+        version.update(b"cards" + digest.encode())
+        data_name = f"packs/cards.{digest}.data"
+        with open(os.path.join(web, data_name), "wb") as f:
+            f.write(blob)
+        index["cards"] = {"data": data_name, "bytes": len(blob), "files": files}
+        report.append(("home screen cards", len(blob), gzip_size(bytes(blob))))
     index_text = json.dumps(index, separators=(",", ":"))
     with open(os.path.join(web, "packs", "index.json"), "w", encoding="utf-8") as f:
         f.write(index_text)

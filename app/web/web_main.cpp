@@ -1,18 +1,26 @@
 // The game in a web page. The browser owns the frame loop, so everything the
 // game needs lives here past main(), which only says it is ready; the page
-// (app/web/shell.js) fetches the packs a location needs and then calls dh_start.
+// (app/web/shell.js) fetches the packs the first screen needs and then calls
+// dh_start.
+//
+// With no pack named, the page opens the home screen, as `dollhouse play` does.
+// A location touched there is entered once its packs are in the page's file
+// system: the first time, the entry gate asks the page to fetch them
+// (Module.dhPackState) and the home screen plays on until they are there.
 //
 // Calls the page and its browser test make (all through Module.ccall):
-//   dh_start(pack, scene, seed, stepped)  starts the game; 0 when it could not
-//   dh_dump()                             the game as `dollhouse run --dump` writes it
-//   dh_status()                           {"pack","scene","frames","objects","width","height"} as JSON
+//   dh_start(pack, scene, seed, stepped)  starts the game ("" for the home screen); 0 when it could not
+//   dh_dump()                             the game shown, as `dollhouse run --dump` writes it
+//   dh_status()                           {"pack","scene","frames","objects","width","height",...} as JSON
 //   dh_step(frames, dt)                   stepped games only: run frames of dt seconds
 //   dh_script_begin(text)                 stepped games only: start a touch script
 //   dh_script_next()                      its next frame, as the fingers the page is to send
 //   dh_script_end()                       closes the frame just sent: takes the events, runs it
 // A stepped game runs no frame of its own: the test sends real touches to the
 // canvas and then steps, so the page plays a touch script on the same frame
-// clock as the headless runner does.
+// clock as the headless runner does. It waits for the packs a frame asked for
+// before it steps the next one, so a location is entered on the same frame as
+// in the headless runner.
 #include "app/session.h"
 #include "engine/core/dump.h"
 #include "engine/core/log.h"
@@ -22,6 +30,9 @@
 #include "engine/input/touch_script.h"
 #include "engine/input/touch_script_player.h"
 #include "engine/platform/web_window.h"
+#include "engine/render/game_host.h"
+#include "engine/runs/installed_packs.h"
+#include "engine/runs/run_set.h"
 
 #include <emscripten.h>
 
@@ -34,9 +45,13 @@
 namespace {
 
 struct WebGame {
-    std::unique_ptr<engine::Game> game;
+    // A launch of one location (?pack=NAME) has its game; the home screen's, its runs.
+    std::unique_ptr<engine::Game> single;
+    std::unique_ptr<engine::SingleGameHost> singleHost;
+    std::unique_ptr<engine::RunSet> runs;
+    engine::GameHost* host = nullptr;
     std::unique_ptr<engine::WebWindow> window;
-    std::string pack;
+    std::string pack; // of the launch of one location
     bool stepped = false;
     double lastSeconds = 0.0;
     std::unique_ptr<engine::TouchScriptPlayer> script;
@@ -55,13 +70,49 @@ constexpr double kLongestFrame = 0.1;
 // The lifts the touch list holds back get these frames after a script ends (as in the headless runner).
 constexpr int kScriptExtraFrames = 4;
 
+// The game shown now (made current).
+engine::Game& shown() {
+    engine::Game& g = web().host->shown();
+    g.makeCurrent();
+    return g;
+}
+
+std::string shownPack() {
+    WebGame& w = web();
+    return w.runs ? w.runs->shownPack() : w.pack;
+}
+
+// A location whose packs arrived since the last frame is entered before the
+// next frame's fingers are taken, so they reach it.
+void enterArrived() {
+    if (web().runs) web().runs->enterRequested();
+}
+
+// One frame of the page: the location asked for if its packs are there, the fingers, the game.
+void pageFrame(double dt) {
+    enterArrived();
+    web().window->frame(dt);
+}
+
 void browserFrame() {
     WebGame& w = web();
     double now = emscripten_get_now() / 1000.0;
     double dt = std::clamp(now - w.lastSeconds, 0.0, kLongestFrame);
     w.lastSeconds = now;
     if (dt <= 0.0) return;
-    w.window->frame(dt);
+    pageFrame(dt);
+}
+
+// Asks the page for a location's packs (and the libraries they name). The page
+// fetches them once; one that could not be fetched is fetched afresh when the
+// child touches the location again.
+engine::RunSet::Entry packFiles(const std::string& pack) {
+    int state = EM_ASM_INT({ return Module.dhPackState ? Module.dhPackState(UTF8ToString($0)) : 2; }, pack.c_str());
+    switch (state) {
+    case 0: return engine::RunSet::Entry::Ready;
+    case 1: return engine::RunSet::Entry::Waiting;
+    default: return engine::RunSet::Entry::Unavailable;
+    }
 }
 
 std::string jsonString(const std::string& s) {
@@ -100,22 +151,36 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE int dh_start(const char* pack, int scene, int seed, int stepped) {
     WebGame& w = web();
-    if (w.game) return 0;
+    if (w.host) return 0;
     engine::GameOptions options;
     options.headless = false;
     options.seed = static_cast<uint64_t>(std::max(seed, 0));
-    w.game = std::make_unique<engine::Game>(options);
+    app::SessionOptions session;
+    session.scene = scene;
+    const double frameTime = 1.0 / 60.0;
+    if (std::string(pack).empty()) {
+        if (scene != 0) {
+            std::fprintf(stderr, "dollhouse: a scene needs a pack (the home screen has one scene)\n");
+            return 0;
+        }
+        w.runs = app::startHome(options, session, frameTime);
+        if (!w.runs) return 0;
+        w.runs->setEntryGate(packFiles);
+        w.host = w.runs.get();
+    } else {
+        session.pack = pack;
+        w.single = std::make_unique<engine::Game>(options);
+        if (!app::startSession(*w.single, session, frameTime)) return 0;
+        w.singleHost = std::make_unique<engine::SingleGameHost>(*w.single);
+        w.host = w.singleHost.get();
+        w.pack = pack;
+    }
     std::string error;
-    w.window = engine::WebWindow::open(*w.game, error);
+    w.window = engine::WebWindow::open(*w.host, error);
     if (!w.window) {
         std::fprintf(stderr, "dollhouse: %s\n", error.c_str());
         return 0;
     }
-    app::SessionOptions session;
-    session.pack = pack;
-    session.scene = scene;
-    if (!app::startSession(*w.game, session, 1.0 / 60.0)) return 0;
-    w.pack = pack;
     w.stepped = stepped != 0;
     w.lastSeconds = emscripten_get_now() / 1000.0;
     // The browser calls browserFrame before every repaint; a stepped game only waits for its test.
@@ -124,17 +189,20 @@ EMSCRIPTEN_KEEPALIVE int dh_start(const char* pack, int scene, int seed, int ste
 }
 
 EMSCRIPTEN_KEEPALIVE const char* dh_dump() {
-    if (!web().game) return reply("{}");
-    return reply(engine::dumpGame(*web().game));
+    if (!web().host) return reply("{}");
+    return reply(engine::dumpGame(shown()));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* dh_status() {
     WebGame& w = web();
-    if (!w.game) return reply("{\"started\":false}");
-    return reply("{\"started\":true,\"pack\":" + jsonString(w.pack) +
-                 ",\"scene\":" + std::to_string(w.game->activeSceneIndex()) +
-                 ",\"frames\":" + std::to_string(w.game->time().frameCount) +
-                 ",\"objects\":" + std::to_string(w.game->objectCount()) +
+    if (!w.host) return reply("{\"started\":false}");
+    engine::Game& game = shown();
+    return reply("{\"started\":true,\"pack\":" + jsonString(shownPack()) +
+                 ",\"home\":" + (w.runs ? "true" : "false") +
+                 ",\"requested\":" + jsonString(w.runs ? w.runs->requested() : "") +
+                 ",\"scene\":" + std::to_string(game.activeSceneIndex()) +
+                 ",\"frames\":" + std::to_string(game.time().frameCount) +
+                 ",\"objects\":" + std::to_string(game.objectCount()) +
                  ",\"width\":" + std::to_string(engine::Display::width()) +
                  ",\"height\":" + std::to_string(engine::Display::height()) +
                  ",\"logLines\":" + std::to_string(engine::Log::totalLines()) + "}");
@@ -142,14 +210,14 @@ EMSCRIPTEN_KEEPALIVE const char* dh_status() {
 
 EMSCRIPTEN_KEEPALIVE int dh_step(int frames, double dt) {
     WebGame& w = web();
-    if (!w.game || !w.stepped || dt <= 0.0 || dt > 1.0) return 0;
-    for (int i = 0; i < frames; ++i) w.window->frame(dt);
+    if (!w.host || !w.stepped || dt <= 0.0 || dt > 1.0) return 0;
+    for (int i = 0; i < frames; ++i) pageFrame(dt);
     return 1;
 }
 
 EMSCRIPTEN_KEEPALIVE const char* dh_script_begin(const char* text) {
     WebGame& w = web();
-    if (!w.game || !w.stepped) return reply("the game is not started in stepped mode");
+    if (!w.host || !w.stepped) return reply("the game is not started in stepped mode");
     engine::ScriptParseResult parsed = engine::parseTouchScript(text);
     if (!parsed.ok()) return reply(parsed.describe("script"));
     w.script = std::make_unique<engine::TouchScriptPlayer>(std::move(parsed.script), 1.0 / 60.0);
@@ -165,6 +233,9 @@ EMSCRIPTEN_KEEPALIVE const char* dh_script_begin(const char* text) {
 EMSCRIPTEN_KEEPALIVE const char* dh_script_next() {
     WebGame& w = web();
     if (!w.script) return reply("{\"error\":\"no script\"}");
+    // The fingers of this frame are placed in the game it will reach.
+    enterArrived();
+    shown();
     if (w.script->done()) {
         bool done = w.scriptExtraFrames >= kScriptExtraFrames || !engine::Input::hasPendingEvents();
         w.scriptFrame = engine::ScriptFrame{};

@@ -21,6 +21,7 @@ const chromium = process.env.CHROMIUM;
 const dollhouse = process.env.DOLLHOUSE || path.join(root, 'build/release/dollhouse');
 const webDir = process.env.WEB_DIR || path.join(root, 'build/web');
 const outDir = process.env.OUT_DIR || path.join(root, 'build/web-test');
+// The location the touch script enters from the home screen.
 const pack = 'sampler';
 const scriptFile = path.join(here, 'play.touch');
 
@@ -169,10 +170,16 @@ class Page {
   }
 }
 
+// A file of the shipped content, wherever each side keeps its content folder
+// (the source tree natively, /content in the page's file system).
+const contentFile = (s) => s.replace(/^.*\/content\//, 'content/');
+
 // Numbers may differ in their last bits between the two builds' maths libraries.
 function compare(a, b, where, out, tolerance) {
   if (out.length >= 12) return;
-  if (typeof a === 'number' && typeof b === 'number') {
+  if (typeof a === 'string' && typeof b === 'string') {
+    if (contentFile(a) !== contentFile(b)) out.push(`${where}: ${JSON.stringify(a)} vs ${JSON.stringify(b)}`);
+  } else if (typeof a === 'number' && typeof b === 'number') {
     if (Math.abs(a - b) > tolerance * Math.max(1, Math.abs(a), Math.abs(b))) out.push(`${where}: ${a} vs ${b}`);
   } else if (Array.isArray(a) && Array.isArray(b)) {
     if (a.length !== b.length) return out.push(`${where}: ${a.length} vs ${b.length} entries`);
@@ -195,9 +202,9 @@ function objectsByPath(dump) {
   return found;
 }
 
-async function framesPerSecond(browser, base, scene, width, height) {
+async function framesPerSecond(browser, base, level, width, height) {
   const page = await browser.newPage(width, height);
-  await page.go(`${base}?pack=${pack}&scene=${scene}`);
+  await page.go(`${base}?pack=${level.pack}&scene=${level.scene}`);
   await sleep(3000); // the level settles and the browser warms up
   const a = await page.eval('dollhouse.status()');
   const t0 = Date.now();
@@ -212,28 +219,31 @@ async function main() {
   fs.mkdirSync(outDir, { recursive: true });
   const script = fs.readFileSync(scriptFile, 'utf8');
 
-  // The native headless runner plays the script first: the state the page must reach.
+  // The native headless runner plays the script first, from the home screen: the state the page must reach.
+  const run = (args) => execFileSync(dollhouse, ['run', ...args], { cwd: root, stdio: ['ignore', 'pipe', 'inherit'] }).toString();
   const nativeDump = path.join(outDir, 'native.json');
-  execFileSync(dollhouse, ['run', pack, '--headless', '--script', scriptFile, '--dump', nativeDump],
-               { cwd: root, stdio: ['ignore', 'ignore', 'inherit'] });
+  run(['--home', '--headless', '--script', scriptFile, '--out', outDir, '--dump', nativeDump]);
   const native = JSON.parse(fs.readFileSync(nativeDump, 'utf8'));
   const startDump = path.join(outDir, 'native-start.json');
-  execFileSync(dollhouse, ['run', pack, '--headless', '--seconds', '0', '--dump', startDump],
-               { cwd: root, stdio: ['ignore', 'ignore', 'inherit'] });
+  run(['--home', '--headless', '--seconds', '0', '--dump', startDump]);
   const start = JSON.parse(fs.readFileSync(startDump, 'utf8'));
 
-  // The busiest level of the pack, by objects, for the frame rate.
-  const busiest = { scene: 0, objects: 0 };
-  for (let scene = 1; scene < 100; scene++) {
-    let out;
-    try {
-      out = execFileSync(dollhouse, ['run', pack, '--headless', '--seconds', '0', '--scene', String(scene)],
-                         { cwd: root, stdio: ['ignore', 'pipe', 'ignore'] }).toString();
-    } catch (e) {
-      break; // past the pack's last scene
+  // The busiest level of every shipped location, by objects, for the frame rate.
+  const index = JSON.parse(fs.readFileSync(path.join(webDir, 'packs/index.json'), 'utf8'));
+  const busiest = { pack: null, scene: 0, objects: 0 };
+  for (const [name, info] of Object.entries(index.packs)) {
+    if (info.library || name === index.home) continue;
+    for (let scene = 1; scene < 100; scene++) {
+      let out;
+      try {
+        out = execFileSync(dollhouse, ['run', name, '--headless', '--seconds', '0', '--scene', String(scene)],
+                           { cwd: root, stdio: ['ignore', 'pipe', 'ignore'] }).toString();
+      } catch (e) {
+        break; // past the pack's last scene
+      }
+      const objects = Number((out.match(/objects (\d+)/) || [])[1]);
+      if (objects > busiest.objects) Object.assign(busiest, { pack: name, scene, objects });
     }
-    const objects = Number((out.match(/objects (\d+)/) || [])[1]);
-    if (objects > busiest.objects) Object.assign(busiest, { scene, objects });
   }
 
   const server = await startAndWaitFor('python3', [path.join(root, 'scripts/web_serve.py'), '--port', '0', '--quiet', '--dir', webDir],
@@ -250,15 +260,15 @@ async function main() {
   const browser = await Browser.connect(chrome.match[1]);
 
   try {
-    // 1. The page opens the location, having fetched only its packs.
+    // 1. The page opens the home screen, having fetched no location's packs.
     const page = await browser.newPage(1280, 720);
-    const status = await page.go(`${base}?pack=${pack}&stepped=1`);
-    check('the page starts the game on the pack', status.pack === pack && status.scene === 0, JSON.stringify(status));
-    const index = JSON.parse(fs.readFileSync(path.join(webDir, 'packs/index.json'), 'utf8'));
-    const wanted = [...index.packs[pack].libraries.map((l) => index.packs[l].data), index.packs[pack].data].sort();
-    const fetched = (await page.eval('dollhouse.fetchedPacks()')).sort();
-    check('only the location\'s own packs are fetched', JSON.stringify(fetched) === JSON.stringify(wanted),
-          `${fetched} vs ${wanted}`);
+    const status = await page.go(`${base}?stepped=1`);
+    check('the page opens the home screen', status.home && status.pack === index.home && status.scene === 0,
+          JSON.stringify(status));
+    const homeData = [index.packs[index.home].data, index.cards.data].sort();
+    let fetched = (await page.eval('dollhouse.fetchedPacks()')).sort();
+    check('the home screen fetches its own pack and the locations\' cards only',
+          JSON.stringify(fetched) === JSON.stringify(homeData), `${fetched} vs ${homeData}`);
     const pageStart = JSON.parse(await page.eval('dollhouse.dump()'));
     const startDiffs = [];
     compare(start, pageStart, 'dump', startDiffs, 1e-4);
@@ -267,6 +277,13 @@ async function main() {
     // 2. Fingers: a tap into a level, one character dragged, two at once, a pan.
     const { frames, dumps } = await page.playScript(script);
     const end = JSON.parse(await page.eval('dollhouse.dump()'));
+    const entered = await page.eval('dollhouse.status()');
+    const wanted = [...index.packs[pack].libraries.map((l) => index.packs[l].data), index.packs[pack].data];
+    fetched = await page.eval('dollhouse.fetchedPacks()');
+    check(`a touch on the ${pack}'s card fetches its packs and enters it`,
+          entered.pack === pack && dumps['native-map.json'] && dumps['native-map.json'].activeScene === 0 &&
+          JSON.stringify(fetched.slice(homeData.length).sort()) === JSON.stringify(wanted.sort()),
+          `shown ${entered.pack}, fetched ${fetched}`);
     const level = dumps['native-level.json'];
     const beforePan = dumps['native-before-pan.json'];
     check('a tap on the map enters a level', level && level.activeScene === 1 && end.activeScene === 1,
@@ -288,8 +305,9 @@ async function main() {
                    Math.abs(camera(end).world.position[0] - camera(beforePan).world.position[0]) > 0.5;
     check('a finger on the background pans', panned,
           `camera x ${camera(beforePan)?.world.position[0]} then ${camera(end)?.world.position[0]}`);
-    for (const [name, pageDump] of [['native-level.json', level], ['native-before-pan.json', beforePan], ['end', end]]) {
-      const nativeDump = name === 'end' ? native : JSON.parse(fs.readFileSync(path.join(root, 'build/web-test', name), 'utf8'));
+    for (const [name, pageDump] of [['native-map.json', dumps['native-map.json']], ['native-level.json', level],
+                                    ['native-before-pan.json', beforePan], ['end', end]]) {
+      const nativeDump = name === 'end' ? native : JSON.parse(fs.readFileSync(path.join(outDir, name), 'utf8'));
       // Kept beside the native dumps, for a look when they differ.
       fs.writeFileSync(path.join(outDir, `page-${name === 'end' ? 'end.json' : name}`), JSON.stringify(pageDump, null, 1));
       const diffs = [];
@@ -302,20 +320,26 @@ async function main() {
     const controlled = await page.eval(
       `navigator.serviceWorker.ready.then(async () => { for (let i = 0; i < 50 && !navigator.serviceWorker.controller; i++) await new Promise(r => setTimeout(r, 100)); return !!navigator.serviceWorker.controller; })`);
     check('a service worker looks after the page', controlled === true);
+    // The packs fetched before the worker took over reach its cache a little later.
+    const offline = [...homeData, ...wanted];
     let cached = [];
-    for (let i = 0; i < 100 && !wanted.every((w) => cached.includes('/' + w)); i++) {
+    for (let i = 0; i < 100 && !offline.every((w) => cached.includes('/' + w)); i++) {
       if (i) await sleep(100);
       cached = await page.eval(`caches.keys().then(async (keys) => { const out = [];
         for (const k of keys) for (const r of await (await caches.open(k)).keys()) out.push(new URL(r.url).pathname);
         return out; })`);
     }
-    check('the pack is in the offline cache', wanted.every((w) => cached.includes('/' + w)), cached.join(' '));
+    check('the packs fetched are in the offline cache', offline.every((w) => cached.includes('/' + w)), cached.join(' '));
     const manifest = await page.eval(`fetch(document.querySelector('link[rel=manifest]').href).then(r => r.json())`);
     check('the page has a web-app manifest with icons', manifest.display === 'fullscreen' && manifest.icons.length >= 2);
     server.child.kill();
     await sleep(300);
-    const again = await page.go(`${base}?pack=${pack}&stepped=1`);
-    check('the page plays again offline', again.started && again.pack === pack, JSON.stringify(again));
+    const again = await page.go(`${base}?stepped=1`);
+    // The same card again, with no server: the location comes from the offline copy.
+    await page.playScript(script.slice(0, script.indexOf('dump native-map.json')));
+    const offlineEntered = await page.eval('dollhouse.status()');
+    check('the page plays again offline and enters a location it fetched before',
+          again.started && again.home && offlineEntered.pack === pack, JSON.stringify(offlineEntered));
     await browser.send('Target.closeTarget', { targetId: page.targetId });
 
     check('no page exception or console error', pageErrors.length === 0, pageErrors.slice(0, 8).join(' | '));
@@ -326,12 +350,25 @@ async function main() {
                                             /serving (http:\/\/127\.0\.0\.1:\d+\/)/, 'stdout', 20000);
     void restarted;
     for (const [w, h] of [[1280, 720], [2048, 1536]]) {
-      const r = await framesPerSecond(browser, base, busiest.scene, w, h);
-      console.log(`frame rate: ${pack} scene ${busiest.scene} (${r.objects} objects) at ${w}x${h}: ${r.fps.toFixed(1)} frames a second`);
+      const r = await framesPerSecond(browser, base, busiest, w, h);
+      console.log(`frame rate: ${busiest.pack} scene ${busiest.scene} (${r.objects} objects) at ${w}x${h}: ${r.fps.toFixed(1)} frames a second`);
     }
     // A turn of the tablet, on a screen of twice the pixels: the game takes the new shape at full resolution.
+    // Live, at the browser's own pace: a touch on the town's card enters the town once its pack has come.
     const turned = await browser.newPage(1280, 720);
-    await turned.go(`${base}?pack=${pack}`);
+    await turned.go(base);
+    const town = index.packs.town ? 'town' : pack;
+    const card = JSON.parse(await turned.eval('dollhouse.dump()')).objects.find((o) => o.path === `Home/${town}`);
+    const offset = card.components.find((c) => c.type === 'UIImage').offset;
+    await turned.touch({ action: 'down', finger: 0, x: 640 + offset[0], y: 360 - offset[1] });
+    await sleep(100);
+    await turned.touch({ action: 'up', finger: 0, x: 640 + offset[0], y: 360 - offset[1] });
+    let live = null;
+    for (let i = 0; i < 200 && !(live && live.pack === town); i++) {
+      await sleep(100);
+      live = await turned.eval('dollhouse.status()');
+    }
+    check(`live, a touch on the ${town}'s card enters the ${town}`, live.pack === town, JSON.stringify(live));
     await turned.send('Emulation.setDeviceMetricsOverride', { width: 600, height: 960, deviceScaleFactor: 2, mobile: true });
     let shape = null;
     for (let i = 0; i < 50 && !(shape && shape.width === 1200 && shape.height === 1920); i++) {
