@@ -520,7 +520,7 @@ TEST_F(TownSeating, FingersSeatACharacterOnAChairAndInTheCarAndPutOneToBed) {
     EXPECT_TRUE(ginger.dollIsSleeping);
     EXPECT_TRUE(fixture<ENV_Bed>("Furniture/KidsBed/BedArea").isOccupied);
 
-    drag(pip, {16.8f, -5.3f});
+    drag(pip, {14.8f, -5.3f}); // the red car's back seat
     run(0.5);
     EXPECT_EQ(backSeat.dollInChair.get(), pip.dollsArse.get());
     EXPECT_TRUE(pip.inCar);

@@ -7,6 +7,7 @@
 #include "characters/env_bed.h"
 #include "engine/core/game.h"
 #include "engine/display/camera.h"
+#include "engine/display/display.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
@@ -263,7 +264,7 @@ TEST_F(ShippedVisits, ASleeperTakenOutOfTheDrawerElsewhereLeavesHerBedFree) {
 
 // ---- Cars ----
 
-TEST_F(ShippedVisits, ARedCarPassengerKeepsHisSeatThroughATrip) {
+TEST_F(ShippedVisits, TheRedCarDrivesItsPassengerToTheHauntedHouseAndBackAndAMapTripKeepsHimInHisSeat) {
     Doll_Controller& dad = doll("Dad");
     const PERSISTENCE& registry = *PERSISTENCE::instance;
     auto expectSeated = [&](Vec2 seat, int seatNumber, const char* where) {
@@ -276,8 +277,24 @@ TEST_F(ShippedVisits, ARedCarPassengerKeepsHisSeatThroughATrip) {
         EXPECT_EQ(layerOf(dad), "HiddenDoll");
         EXPECT_EQ(dad.gameObject().parent(), nullptr);
     };
-    place(dad, {18.0f, -5.3f});
+    place(dad, {16.0f, -5.3f});
     expectSeated(registry.carSeatLocation01, 1, "seated in the family house");
+
+    tapFixture("Garden/RedCar/DriveButton");
+    run(0.8);
+    ASSERT_EQ(engine::activeSceneIndex(), 3);
+    expectSeated(registry.carSeatLocation03, 3, "driven to the haunted house, in that car's seat 3");
+    EXPECT_EQ(Camera_Controller::instance->CarColour, paintColour::red);
+    EXPECT_EQ(dad.currentLevel, 1) << "a passenger keeps his level";
+
+    tapFixture("Doors/RedCar/DriveButton");
+    run(0.8);
+    ASSERT_EQ(engine::activeSceneIndex(), 1);
+    expectSeated(registry.carSeatLocation01, 1, "driven home");
+    const Vec2 onScreen = engine::Camera::main()->worldToScreen(at("Garden/RedCar/DriveButton"));
+    const Vec2 screen = Vec2(engine::Display::resolution());
+    EXPECT_TRUE(onScreen.x > 0 && onScreen.x < screen.x && onScreen.y > 0 && onScreen.y < screen.y)
+        << "home by car, the view opens on the car and its drive button";
 
     visit("FixturesHouseButton", 2);
     EXPECT_EQ(dad.gameObject().parent(), dad.myCharacterDrawerSlot.get()) << "parked while the car stays at home";
@@ -285,7 +302,7 @@ TEST_F(ShippedVisits, ARedCarPassengerKeepsHisSeatThroughATrip) {
     expectSeated(registry.carSeatLocation01, 1, "back from the fixtures house");
 
     // Out of the car onto the garden: the seat is his no more.
-    place(dad, {14.5f, -5.0f});
+    place(dad, {19.5f, -5.0f});
     EXPECT_FALSE(dad.inCar);
     EXPECT_NE(layerOf(dad), "HiddenDoll");
 }
