@@ -299,9 +299,10 @@ void SoftwareBackend::draw(const DrawList& list, Color background) {
     // Small frames (tests, thumbnails) are not worth waking threads for.
     const bool shared = threads_ > 1 && size_t(width_) * size_t(height_) >= 256 * 256 && list.commands().size() > 1;
     // Rows are drawn one band at a time, each pixel's commands in list order, so the band
-    // height never changes a byte. Narrow bands share out well; on one thread taller ones
-    // (still small enough to stay in cache) set each quad up fewer times.
-    const int bandRows = shared ? 16 : 64;
+    // height never changes a byte. Narrow bands share out well; on one thread tall ones set
+    // each quad up fewer times (sprites are tens of rows high), and 256 rows of a wide frame
+    // still sit well inside the last-level cache.
+    const int bandRows = shared ? 16 : 256;
     const int bands = (height_ + bandRows - 1) / bandRows;
     auto drawRows = [&](int band) {
         int begin = band * bandRows, end = std::min(height_, begin + bandRows);
@@ -597,9 +598,10 @@ void SoftwareBackend::drawQuad(const TexturedQuad& q, const Texture& tex, int ro
         counts.assign(size_t(colHi - colLo) + 2, 0);
         for (int i = 0; i < n; ++i) ++counts[size_t(cols[size_t(i)] - colLo) + 1];
         for (size_t k = 1; k < counts.size(); ++k) counts[k] += counts[k - 1];
-        auto below = [&](int32_t c) {
-            return c <= colLo ? 0 : c > colHi ? n : counts[size_t(c - colLo)];
-        };
+        auto below = [&](int32_t c) { return counts[size_t(std::clamp(c, colLo, colHi + 1) - colLo)]; };
+        // The rows are listed first, then drawn in one go.
+        thread_local std::vector<spans::UprightRow> rows;
+        rows.clear();
         for (int y = y0; y < y1; ++y) {
             float sy = float(y) + 0.5f - q.topLeft.y;
             float vc = id * sy - ib * q.topLeft.x;
@@ -609,34 +611,30 @@ void SoftwareBackend::drawQuad(const TexturedQuad& q, const Texture& tex, int ro
             const int32_t v = std::clamp(V, 0, maxV);
             // Texel rows used, and of them the columns holding anything but clear texels:
             // pixels reading only clear ones are left out from either end.
-            int textureRow, first, last;
-            if (bilinear) {
-                textureRow = int((uint32_t(v) + 32768u) >> 16);
-                first = std::min(tex.firstInk[size_t(textureRow)], tex.firstInk[size_t(textureRow) + 1]) - 1;
-                last = std::max(tex.lastInk[size_t(textureRow)], tex.lastInk[size_t(textureRow) + 1]);
-            } else {
-                textureRow = (v >> 16) + 1;
-                first = tex.firstInk[size_t(textureRow)];
-                last = tex.lastInk[size_t(textureRow)];
-            }
-            // The columns run one way along the row (backwards when mirrored).
+            const uint32_t bv = uint32_t(v) + 32768u;
+            const size_t textureRow = bilinear ? size_t(bv >> 16) : size_t((v >> 16) + 1);
+            const int32_t* firstInk = tex.firstInk.data() + textureRow;
+            const int32_t* lastInk = tex.lastInk.data() + textureRow;
+            const int first = bilinear ? std::min(firstInk[0], firstInk[1]) - 1 : firstInk[0];
+            const int last = bilinear ? std::max(lastInk[0], lastInk[1]) : lastInk[0];
             const int a = dU >= 0 ? below(first) : n - below(last + 1);
             const int b = dU >= 0 ? below(last + 1) : n - below(first);
             if (a >= b) continue;
-            uint32_t* dst = pixels_.data() + size_t(y) * size_t(width_);
-#if defined(DH_WIDE_SPAN_KERNELS)
-            if (wide) {
-                const uint32_t* row = texels + size_t(textureRow) * stride;
-                if (bilinear)
-                    spans::bilinearRow(sampler, dst + x0 + a, b - a, row, cols.data() + a, weights.data() + a,
-                                       int(((uint32_t(v) + 32768u) >> 8) & 255));
-                else
-                    spans::nearestRow(sampler, dst + x0 + a, b - a, row, cols.data() + a);
-                continue;
-            }
-#endif
-            portableSpan(dst, x0 + a, x0 + b, int32_t(uint32_t(U) + uint32_t(a) * uint32_t(dU)), V);
+            rows.push_back({pixels_.data() + size_t(y) * size_t(width_) + size_t(x0 + a), texels + textureRow * stride,
+                            a, b - a, V, int((bv >> 8) & 255)});
         }
+#if defined(DH_WIDE_SPAN_KERNELS)
+        if (wide) {
+            if (bilinear)
+                spans::bilinearRows(sampler, rows.data(), int(rows.size()), cols.data(), weights.data());
+            else
+                spans::nearestRows(sampler, rows.data(), int(rows.size()), cols.data());
+            return;
+        }
+#endif
+        for (const spans::UprightRow& r : rows)
+            portableSpan(r.dst - (x0 + r.from), x0 + r.from, x0 + r.from + r.count,
+                         int32_t(uint32_t(U) + uint32_t(r.from) * uint32_t(dU)), r.V);
         return;
     }
 

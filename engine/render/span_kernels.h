@@ -10,6 +10,20 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace engine::spans {
+
+/// One row of an upright quad to draw: `count` pixels from `dst`, reading the texel columns
+/// from entry `from` of the quad's column table, in the texture row `texels` (and the one
+/// below it for bilinear, weighted `fy`). V is the row's coordinate down the image.
+struct UprightRow {
+    uint32_t* dst;
+    const uint32_t* texels;
+    int32_t from, count;
+    int32_t V, fy;
+};
+
+} // namespace engine::spans
+
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__EMSCRIPTEN__)
 #define DH_WIDE_SPAN_KERNELS 1
 #endif
@@ -34,13 +48,11 @@ bool haveWideKernels();
 void bilinearSpan(const QuadSampler& q, uint32_t* dst, int n, int32_t U, int32_t V);
 void nearestSpan(const QuadSampler& q, uint32_t* dst, int n, int32_t U, int32_t V);
 
-/// Upright quads, one row: the texel column of each pixel comes from `cols` (filled for a
-/// whole number of blocks of eight, the spare entries repeating the last), counted from
-/// `row`. Bilinear reads `row` and the row below, with `wx` the across weights of each
-/// pixel (fx * 128 in both halves) and `fy` the weight of the lower row.
-void bilinearRow(const QuadSampler& q, uint32_t* dst, int n, const uint32_t* row, const int32_t* cols,
-                 const uint32_t* wx, int fy);
-void nearestRow(const QuadSampler& q, uint32_t* dst, int n, const uint32_t* row, const int32_t* cols);
+/// Upright quads, all their rows: the texel column of each pixel comes from `cols` (made for
+/// the whole width plus eight spare entries repeating the last, so blocks of eight may read
+/// past a row's end), and for bilinear the across weights from `wx` (fx * 128 in both halves).
+void bilinearRows(const QuadSampler& q, const UprightRow* rows, int count, const int32_t* cols, const uint32_t* wx);
+void nearestRows(const QuadSampler& q, const UprightRow* rows, int count, const int32_t* cols);
 
 } // namespace engine::spans
 #endif

@@ -23,7 +23,9 @@ DH_AVX2 inline __m256i mul8x(__m256i x, __m256i k) {
 
 // Each pixel's alpha lane copied over its four lanes.
 DH_AVX2 inline __m256i alphaLanes(__m256i p) {
-    return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(p, 0xFF), 0xFF);
+    const __m256i spread = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6, 7, 6, 7, 6, 7,
+                                            6, 7, 14, 15, 14, 15, 14, 15, 14, 15);
+    return _mm256_shuffle_epi8(p, spread);
 }
 
 // (a * (256 - w) + b * w) >> 8, which is a + floor((b - a) * w / 256): one high multiply with
@@ -33,19 +35,18 @@ DH_AVX2 inline __m256i lerp16(__m256i a, __m256i b, __m256i w128) {
     return _mm256_add_epi16(a, _mm256_mulhi_epi16(_mm256_add_epi16(d, d), w128));
 }
 
-// Four pixels' texel pairs (the texel at each offset and its right neighbour), pixels a, b in
-// the low half and c, d in the high half.
+// Four pixels' texel pairs (the texel at each offset and its right neighbour): in the low half
+// the left texels of pixels a and b then their right ones, likewise c and d in the high half.
 DH_AVX2 inline __m256i pairsAt(const uint32_t* t, int32_t a, int32_t b, int32_t c, int32_t d) {
     auto pair = [t](int32_t at) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(t + at)); };
-    __m128i lo = _mm_unpacklo_epi64(pair(a), pair(b)), hi = _mm_unpacklo_epi64(pair(c), pair(d));
+    __m128i lo = _mm_unpacklo_epi32(pair(a), pair(b)), hi = _mm_unpacklo_epi32(pair(c), pair(d));
     return _mm256_inserti128_si256(_mm256_castsi128_si256(lo), hi, 1);
 }
 
 // The across mix of texel pairs laid out by pairsAt.
 DH_AVX2 inline __m256i across(__m256i pairs, __m256i w) {
     const __m256i zero = _mm256_setzero_si256();
-    __m256i s = _mm256_shuffle_epi32(pairs, _MM_SHUFFLE(3, 1, 2, 0)); // left, left, right, right
-    return lerp16(_mm256_unpacklo_epi8(s, zero), _mm256_unpackhi_epi8(s, zero), w);
+    return lerp16(_mm256_unpacklo_epi8(pairs, zero), _mm256_unpackhi_epi8(pairs, zero), w);
 }
 
 // Lanes 0 .. n - 1 set.
@@ -82,10 +83,6 @@ struct AlphaTest {
 // saturating back to bytes.
 template <bool Masked>
 DH_AVX2 inline void blendLanes(uint32_t* dst, __m256i pA, __m256i pB, __m256i mask) {
-    __m256i packed = _mm256_packus_epi16(pA, pB);
-    AlphaTest test(packed, mask, Masked);
-    if (test.allClear) return;
-    if (test.allOpaque) return storeDst(dst, packed, mask, Masked);
     const __m256i zero = _mm256_setzero_si256(), c255 = _mm256_set1_epi16(255);
     __m256i d = loadDst(dst, mask, Masked);
     __m256i outA = _mm256_add_epi16(pA, mul8x(_mm256_unpacklo_epi8(d, zero), _mm256_sub_epi16(c255, alphaLanes(pA))));
@@ -121,17 +118,9 @@ DH_AVX2 inline void bilinearBlock(const uint32_t* top, size_t stride, const int3
     // inside a patch of one colour any mix of the texels gives that colour back.
     __m256i any = _mm256_or_si256(_mm256_or_si256(topA, bottomA), _mm256_or_si256(topB, bottomB));
     if (_mm256_testz_si256(any, any)) return;
-    const __m256i one = _mm256_broadcastd_epi32(_mm256_castsi256_si128(topA));
-    __m256i same = _mm256_and_si256(_mm256_and_si256(_mm256_cmpeq_epi32(topA, one), _mm256_cmpeq_epi32(bottomA, one)),
-                                    _mm256_and_si256(_mm256_cmpeq_epi32(topB, one), _mm256_cmpeq_epi32(bottomB, one)));
-    __m256i pA, pB;
-    if (_mm256_movemask_epi8(same) == -1) {
-        pA = pB = _mm256_unpacklo_epi8(one, _mm256_setzero_si256());
-    } else {
-        __m256i wxA = _mm256_unpacklo_epi32(wx, wx), wxB = _mm256_unpackhi_epi32(wx, wx);
-        pA = lerp16(across(topA, wxA), across(bottomA, wxA), _mm256_unpacklo_epi32(wy, wy));
-        pB = lerp16(across(topB, wxB), across(bottomB, wxB), _mm256_unpackhi_epi32(wy, wy));
-    }
+    __m256i wxA = _mm256_unpacklo_epi32(wx, wx), wxB = _mm256_unpackhi_epi32(wx, wx);
+    __m256i pA = lerp16(across(topA, wxA), across(bottomA, wxA), _mm256_unpacklo_epi32(wy, wy));
+    __m256i pB = lerp16(across(topB, wxB), across(bottomB, wxB), _mm256_unpackhi_epi32(wy, wy));
     if constexpr (Tinted) {
         pA = mul8x(pA, tintK);
         pB = mul8x(pB, tintK);
@@ -215,29 +204,40 @@ DH_AVX2 void nearestSpanT(const QuadSampler& q, uint32_t* dst, int n, int32_t U,
 }
 
 template <bool Tinted>
-DH_AVX2 void bilinearRowT(const QuadSampler& q, uint32_t* dst, int n, const uint32_t* row, const int32_t* cols,
-                          const uint32_t* wx, int fy) {
-    const __m256i tintK = tintLanes(q), wy = _mm256_set1_epi32(int((uint32_t(fy) << 7) | (uint32_t(fy) << 23)));
-    for (int x = 0; x < n; x += 8) {
-        __m256i w = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(wx + x));
-        if (n - x >= 8)
-            bilinearBlock<Tinted, false>(row, q.stride, cols + x, w, wy, tintK, dst + x, _mm256_setzero_si256());
-        else
-            bilinearBlock<Tinted, true>(row, q.stride, cols + x, w, wy, tintK, dst + x, firstLanes(n - x));
+DH_AVX2 void bilinearRowsT(const QuadSampler& q, const UprightRow* rows, int count, const int32_t* cols,
+                           const uint32_t* wx) {
+    const __m256i tintK = tintLanes(q);
+    for (const UprightRow* r = rows; r != rows + count; ++r) {
+        const __m256i wy = _mm256_set1_epi32(int((uint32_t(r->fy) << 7) | (uint32_t(r->fy) << 23)));
+        const int32_t* c = cols + r->from;
+        const uint32_t* w = wx + r->from;
+        const int n = r->count;
+        for (int x = 0; x < n; x += 8) {
+            __m256i wv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(w + x));
+            if (n - x >= 8)
+                bilinearBlock<Tinted, false>(r->texels, q.stride, c + x, wv, wy, tintK, r->dst + x,
+                                             _mm256_setzero_si256());
+            else
+                bilinearBlock<Tinted, true>(r->texels, q.stride, c + x, wv, wy, tintK, r->dst + x, firstLanes(n - x));
+        }
     }
 }
 
 template <bool Tinted>
-DH_AVX2 void nearestRowT(const QuadSampler& q, uint32_t* dst, int n, const uint32_t* row, const int32_t* cols) {
+DH_AVX2 void nearestRowsT(const QuadSampler& q, const UprightRow* rows, int count, const int32_t* cols) {
     const __m256i tintK = tintLanes(q);
-    const int* texels = reinterpret_cast<const int*>(row);
-    for (int x = 0; x < n; x += 8) {
-        __m256i at = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(cols + x));
-        __m256i src = _mm256_i32gather_epi32(texels, at, 4);
-        if (n - x >= 8)
-            blendTexels<Tinted, false>(dst + x, src, tintK, _mm256_setzero_si256());
-        else
-            blendTexels<Tinted, true>(dst + x, src, tintK, firstLanes(n - x));
+    for (const UprightRow* r = rows; r != rows + count; ++r) {
+        const int* texels = reinterpret_cast<const int*>(r->texels);
+        const int32_t* c = cols + r->from;
+        const int n = r->count;
+        for (int x = 0; x < n; x += 8) {
+            __m256i at = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(c + x));
+            __m256i src = _mm256_i32gather_epi32(texels, at, 4);
+            if (n - x >= 8)
+                blendTexels<Tinted, false>(r->dst + x, src, tintK, _mm256_setzero_si256());
+            else
+                blendTexels<Tinted, true>(r->dst + x, src, tintK, firstLanes(n - x));
+        }
     }
 }
 
@@ -256,13 +256,12 @@ void nearestSpan(const QuadSampler& q, uint32_t* dst, int n, int32_t U, int32_t 
     q.tinted ? nearestSpanT<true>(q, dst, n, U, V) : nearestSpanT<false>(q, dst, n, U, V);
 }
 
-void bilinearRow(const QuadSampler& q, uint32_t* dst, int n, const uint32_t* row, const int32_t* cols,
-                 const uint32_t* wx, int fy) {
-    q.tinted ? bilinearRowT<true>(q, dst, n, row, cols, wx, fy) : bilinearRowT<false>(q, dst, n, row, cols, wx, fy);
+void bilinearRows(const QuadSampler& q, const UprightRow* rows, int count, const int32_t* cols, const uint32_t* wx) {
+    q.tinted ? bilinearRowsT<true>(q, rows, count, cols, wx) : bilinearRowsT<false>(q, rows, count, cols, wx);
 }
 
-void nearestRow(const QuadSampler& q, uint32_t* dst, int n, const uint32_t* row, const int32_t* cols) {
-    q.tinted ? nearestRowT<true>(q, dst, n, row, cols) : nearestRowT<false>(q, dst, n, row, cols);
+void nearestRows(const QuadSampler& q, const UprightRow* rows, int count, const int32_t* cols) {
+    q.tinted ? nearestRowsT<true>(q, rows, count, cols) : nearestRowsT<false>(q, rows, count, cols);
 }
 
 } // namespace engine::spans
