@@ -556,8 +556,6 @@ void SoftwareBackend::drawQuad(const TexturedQuad& q, const Texture& tex, int ro
         sampler.tint[2] = uint16_t(tint.b), sampler.tint[3] = uint16_t(tint.a);
         sampler.tinted = !tint.identity;
     }
-#else
-    const bool wide = false;
 #endif
 
     // Upright quads (nearly everything the game draws) read the same texel columns on every

@@ -24,7 +24,7 @@ struct UprightRow {
 
 } // namespace engine::spans
 
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__EMSCRIPTEN__)
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__EMSCRIPTEN__) && !defined(DH_NO_WIDE_SPAN_KERNELS)
 #define DH_WIDE_SPAN_KERNELS 1
 #endif
 

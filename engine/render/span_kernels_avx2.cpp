@@ -15,10 +15,11 @@ namespace {
 // pixels 0, 1 | 4, 5 of a block and `B` pixels 2, 3 | 6, 7, which is the order the in-lane
 // unpacks of a block of eight give, and packing A with B gives the block back in order.
 
-// x * k / 255 rounded, per 16-bit lane.
+// x * k / 255 rounded, per 16-bit lane: with t = x * k + 128, (t + (t >> 8)) >> 8 is the same
+// as (t * 257) >> 16 for every t below 65536, which is one high multiply.
 DH_AVX2 inline __m256i mul8x(__m256i x, __m256i k) {
     __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(x, k), _mm256_set1_epi16(128));
-    return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+    return _mm256_mulhi_epu16(t, _mm256_set1_epi16(257));
 }
 
 // Each pixel's alpha lane copied over its four lanes.
@@ -108,16 +109,18 @@ DH_AVX2 inline void blendTexels(uint32_t* dst, __m256i src, __m256i tintK, __m25
 
 // One bilinear block: `at` the upper-left texel of each pixel counted from `top`, wx and wy
 // each pixel's across and down weights (w * 128 in both 16-bit halves of a 32-bit lane).
-template <bool Tinted, bool Masked>
+// SkipClear looks for blocks of clear texels first, worth it where rows were not trimmed.
+template <bool Tinted, bool Masked, bool SkipClear>
 DH_AVX2 inline void bilinearBlock(const uint32_t* top, size_t stride, const int32_t* at, __m256i wx, __m256i wy,
                                   __m256i tintK, uint32_t* dst, __m256i mask) {
     const uint32_t* bottom = top + stride;
     const __m256i topA = pairsAt(top, at[0], at[1], at[4], at[5]), bottomA = pairsAt(bottom, at[0], at[1], at[4], at[5]);
     const __m256i topB = pairsAt(top, at[2], at[3], at[6], at[7]), bottomB = pairsAt(bottom, at[2], at[3], at[6], at[7]);
-    // Clear texels all round (edges of the art, a turned sprite's corners) draw nothing, and
-    // inside a patch of one colour any mix of the texels gives that colour back.
-    __m256i any = _mm256_or_si256(_mm256_or_si256(topA, bottomA), _mm256_or_si256(topB, bottomB));
-    if (_mm256_testz_si256(any, any)) return;
+    // Clear texels all round (a turned sprite's corners) draw nothing.
+    if constexpr (SkipClear) {
+        __m256i any = _mm256_or_si256(_mm256_or_si256(topA, bottomA), _mm256_or_si256(topB, bottomB));
+        if (_mm256_testz_si256(any, any)) return;
+    }
     __m256i wxA = _mm256_unpacklo_epi32(wx, wx), wxB = _mm256_unpackhi_epi32(wx, wx);
     __m256i pA = lerp16(across(topA, wxA), across(bottomA, wxA), _mm256_unpacklo_epi32(wy, wy));
     __m256i pB = lerp16(across(topB, wxB), across(bottomB, wxB), _mm256_unpackhi_epi32(wy, wy));
@@ -176,9 +179,10 @@ DH_AVX2 void bilinearSpanT(const QuadSampler& q, uint32_t* dst, int n, int32_t U
                            _mm256_madd_epi16(_mm256_or_si256(_mm256_srli_epi32(bu, 16), _mm256_and_si256(bv, high)),
                                              strideK));
         if (n - x >= 8)
-            bilinearBlock<Tinted, false>(q.texels, q.stride, at, weightOf(bu), weightOf(bv), tintK, dst + x, _mm256_setzero_si256());
+            bilinearBlock<Tinted, false, true>(q.texels, q.stride, at, weightOf(bu), weightOf(bv), tintK, dst + x,
+                                               _mm256_setzero_si256());
         else
-            bilinearBlock<Tinted, true>(q.texels, q.stride, at, weightOf(bu), weightOf(bv), tintK, dst + x,
+            bilinearBlock<Tinted, true, true>(q.texels, q.stride, at, weightOf(bu), weightOf(bv), tintK, dst + x,
                                         firstLanes(n - x));
     }
 }
@@ -215,10 +219,11 @@ DH_AVX2 void bilinearRowsT(const QuadSampler& q, const UprightRow* rows, int cou
         for (int x = 0; x < n; x += 8) {
             __m256i wv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(w + x));
             if (n - x >= 8)
-                bilinearBlock<Tinted, false>(r->texels, q.stride, c + x, wv, wy, tintK, r->dst + x,
+                bilinearBlock<Tinted, false, false>(r->texels, q.stride, c + x, wv, wy, tintK, r->dst + x,
                                              _mm256_setzero_si256());
             else
-                bilinearBlock<Tinted, true>(r->texels, q.stride, c + x, wv, wy, tintK, r->dst + x, firstLanes(n - x));
+                bilinearBlock<Tinted, true, false>(r->texels, q.stride, c + x, wv, wy, tintK, r->dst + x,
+                                                   firstLanes(n - x));
         }
     }
 }
