@@ -55,71 +55,87 @@ DH_AVX2 inline __m256i firstLanes(int n) {
     return _mm256_cmpgt_epi32(_mm256_set1_epi32(n), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
 }
 
-DH_AVX2 inline __m256i loadDst(const uint32_t* dst, __m256i mask, bool masked) {
-    return masked ? _mm256_maskload_epi32(reinterpret_cast<const int*>(dst), mask)
-                  : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst));
+// Where a block's eight results go: straight to the frame, to its first lanes only (a short
+// row), or held in a register to be stored later. The last block of a row is worked out
+// first, from the frame as it was, and stored after the others: it may overlap the one
+// before it, whose pixels it then rewrites with the same values.
+enum class Store { Whole, Masked, Held };
+
+struct Sink {
+    uint32_t* dst;
+    __m256i mask;  // Masked: the lanes to write
+    __m256i* held; // Held: where the result goes
+};
+
+template <Store S> DH_AVX2 inline __m256i loadDst(const Sink& k) {
+    if constexpr (S == Store::Masked) return _mm256_maskload_epi32(reinterpret_cast<const int*>(k.dst), k.mask);
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(k.dst));
 }
 
-DH_AVX2 inline void storeDst(uint32_t* dst, __m256i v, __m256i mask, bool masked) {
-    if (masked)
-        _mm256_maskstore_epi32(reinterpret_cast<int*>(dst), mask, v);
+template <Store S> DH_AVX2 inline void storeDst(const Sink& k, __m256i v) {
+    if constexpr (S == Store::Masked)
+        _mm256_maskstore_epi32(reinterpret_cast<int*>(k.dst), k.mask, v);
+    else if constexpr (S == Store::Held)
+        *k.held = v;
     else
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), v);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(k.dst), v);
 }
 
 // Alpha bytes of a packed block: whether every pixel in use is clear, or every one opaque.
 struct AlphaTest {
     bool allClear, allOpaque;
-    DH_AVX2 AlphaTest(__m256i packed, __m256i mask, bool masked) {
+    template <Store S> DH_AVX2 static AlphaTest of(__m256i packed, const Sink& k) {
         const __m256i alpha = _mm256_set1_epi32(int(0xFF000000u));
         __m256i a = _mm256_and_si256(packed, alpha);
-        uint32_t unused = masked ? ~uint32_t(_mm256_movemask_epi8(mask)) : 0u;
-        allClear = (uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, _mm256_setzero_si256()))) | unused) ==
-                   0xFFFFFFFFu;
-        allOpaque = (uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, alpha))) | unused) == 0xFFFFFFFFu;
+        uint32_t unused = S == Store::Masked ? ~uint32_t(_mm256_movemask_epi8(k.mask)) : 0u;
+        return {(uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, _mm256_setzero_si256()))) | unused) == 0xFFFFFFFFu,
+                (uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, alpha))) | unused) == 0xFFFFFFFFu};
     }
 };
 
-// A bilinear block (A and B as 16-bit lanes) over dst, adding in 16-bit lanes and
+// A bilinear block (A and B as 16-bit lanes) over the frame, adding in 16-bit lanes and
 // saturating back to bytes.
-template <bool Masked>
-DH_AVX2 inline void blendLanes(uint32_t* dst, __m256i pA, __m256i pB, __m256i mask) {
+template <Store S> DH_AVX2 inline void blendLanes(const Sink& k, __m256i pA, __m256i pB) {
     const __m256i zero = _mm256_setzero_si256(), c255 = _mm256_set1_epi16(255);
-    __m256i d = loadDst(dst, mask, Masked);
+    __m256i d = loadDst<S>(k);
     __m256i outA = _mm256_add_epi16(pA, mul8x(_mm256_unpacklo_epi8(d, zero), _mm256_sub_epi16(c255, alphaLanes(pA))));
     __m256i outB = _mm256_add_epi16(pB, mul8x(_mm256_unpackhi_epi8(d, zero), _mm256_sub_epi16(c255, alphaLanes(pB))));
-    storeDst(dst, _mm256_packus_epi16(outA, outB), mask, Masked);
+    storeDst<S>(k, _mm256_packus_epi16(outA, outB));
 }
 
-// Eight packed texels over dst, the scaled destination added as whole words.
-template <bool Tinted, bool Masked>
-DH_AVX2 inline void blendTexels(uint32_t* dst, __m256i src, __m256i tintK, __m256i mask) {
+// Eight packed texels over the frame, the scaled destination added as whole words.
+template <bool Tinted, Store S> DH_AVX2 inline void blendTexels(const Sink& k, __m256i src, __m256i tintK) {
     const __m256i zero = _mm256_setzero_si256(), c255 = _mm256_set1_epi16(255);
     if constexpr (Tinted)
         src = _mm256_packus_epi16(mul8x(_mm256_unpacklo_epi8(src, zero), tintK),
                                   mul8x(_mm256_unpackhi_epi8(src, zero), tintK));
-    AlphaTest test(src, mask, Masked);
-    if (test.allClear) return;
-    if (test.allOpaque) return storeDst(dst, src, mask, Masked);
-    __m256i d = loadDst(dst, mask, Masked);
+    AlphaTest test = AlphaTest::of<S>(src, k);
+    if constexpr (S != Store::Held) {
+        if (test.allClear) return;
+        if (test.allOpaque) return storeDst<S>(k, src);
+    }
+    __m256i d = loadDst<S>(k);
     __m256i lo = mul8x(_mm256_unpacklo_epi8(d, zero), _mm256_sub_epi16(c255, alphaLanes(_mm256_unpacklo_epi8(src, zero))));
     __m256i hi = mul8x(_mm256_unpackhi_epi8(d, zero), _mm256_sub_epi16(c255, alphaLanes(_mm256_unpackhi_epi8(src, zero))));
-    storeDst(dst, _mm256_add_epi32(src, _mm256_packus_epi16(lo, hi)), mask, Masked);
+    storeDst<S>(k, _mm256_add_epi32(src, _mm256_packus_epi16(lo, hi)));
 }
 
 // One bilinear block: `at` the upper-left texel of each pixel counted from `top`, wx and wy
 // each pixel's across and down weights (w * 128 in both 16-bit halves of a 32-bit lane).
 // SkipClear looks for blocks of clear texels first, worth it where rows were not trimmed.
-template <bool Tinted, bool Masked, bool SkipClear>
+template <bool Tinted, Store S, bool SkipClear>
 DH_AVX2 inline void bilinearBlock(const uint32_t* top, size_t stride, const int32_t* at, __m256i wx, __m256i wy,
-                                  __m256i tintK, uint32_t* dst, __m256i mask) {
+                                  __m256i tintK, const Sink& k) {
     const uint32_t* bottom = top + stride;
     const __m256i topA = pairsAt(top, at[0], at[1], at[4], at[5]), bottomA = pairsAt(bottom, at[0], at[1], at[4], at[5]);
     const __m256i topB = pairsAt(top, at[2], at[3], at[6], at[7]), bottomB = pairsAt(bottom, at[2], at[3], at[6], at[7]);
     // Clear texels all round (a turned sprite's corners) draw nothing.
     if constexpr (SkipClear) {
         __m256i any = _mm256_or_si256(_mm256_or_si256(topA, bottomA), _mm256_or_si256(topB, bottomB));
-        if (_mm256_testz_si256(any, any)) return;
+        if (_mm256_testz_si256(any, any)) {
+            if constexpr (S == Store::Held) *k.held = loadDst<S>(k);
+            return;
+        }
     }
     __m256i wxA = _mm256_unpacklo_epi32(wx, wx), wxB = _mm256_unpackhi_epi32(wx, wx);
     __m256i pA = lerp16(across(topA, wxA), across(bottomA, wxA), _mm256_unpacklo_epi32(wy, wy));
@@ -128,7 +144,7 @@ DH_AVX2 inline void bilinearBlock(const uint32_t* top, size_t stride, const int3
         pA = mul8x(pA, tintK);
         pB = mul8x(pB, tintK);
     }
-    blendLanes<Masked>(dst, pA, pB, mask);
+    blendLanes<S>(k, pA, pB);
 }
 
 DH_AVX2 inline __m256i tintLanes(const QuadSampler& q) {
@@ -138,23 +154,37 @@ DH_AVX2 inline __m256i tintLanes(const QuadSampler& q) {
                              short(q.tint[0]), short(q.tint[1]), short(q.tint[2]), short(q.tint[3]));
 }
 
-// The coordinates of eight pixels in a row, stepping (dU, dV), clamped inside the image.
+// Runs `block` over the n pixels from dst: a short row through lane masks, a longer one in
+// whole blocks, its last (perhaps overlapping) block worked out first and stored last.
+template <class Block> DH_AVX2 inline void eachBlock(uint32_t* dst, int n, Block block) {
+    const __m256i none = _mm256_setzero_si256();
+    if (n < 8) return block.template operator()<Store::Masked>(0, Sink{dst, firstLanes(n), nullptr});
+    __m256i last;
+    block.template operator()<Store::Held>(n - 8, Sink{dst + n - 8, none, &last});
+    for (int x = 0; x + 8 < n; x += 8) block.template operator()<Store::Whole>(x, Sink{dst + x, none, nullptr});
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + n - 8), last);
+}
+
+// The coordinates of the eight pixels from pixel x of a span starting at (U, V), clamped
+// inside the image.
 struct Walk {
-    __m256i u, v, stepU, stepV, maxU, maxV;
-    DH_AVX2 Walk(const QuadSampler& q, int32_t U, int32_t V) {
+    int32_t U, V, dU, dV;
+    __m256i stepU, stepV, maxU, maxV;
+    DH_AVX2 Walk(const QuadSampler& q, int32_t u0, int32_t v0) : U(u0), V(v0), dU(q.dU), dV(q.dV) {
         const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-        u = _mm256_add_epi32(_mm256_set1_epi32(U), _mm256_mullo_epi32(lanes, _mm256_set1_epi32(q.dU)));
-        v = _mm256_add_epi32(_mm256_set1_epi32(V), _mm256_mullo_epi32(lanes, _mm256_set1_epi32(q.dV)));
-        stepU = _mm256_set1_epi32(int32_t(uint32_t(q.dU) * 8u));
-        stepV = _mm256_set1_epi32(int32_t(uint32_t(q.dV) * 8u));
+        stepU = _mm256_mullo_epi32(lanes, _mm256_set1_epi32(q.dU));
+        stepV = _mm256_mullo_epi32(lanes, _mm256_set1_epi32(q.dV));
         maxU = _mm256_set1_epi32(q.maxU);
         maxV = _mm256_set1_epi32(q.maxV);
     }
-    DH_AVX2 __m256i clampedU() const { return _mm256_min_epi32(_mm256_max_epi32(u, _mm256_setzero_si256()), maxU); }
-    DH_AVX2 __m256i clampedV() const { return _mm256_min_epi32(_mm256_max_epi32(v, _mm256_setzero_si256()), maxV); }
-    DH_AVX2 void next() {
-        u = _mm256_add_epi32(u, stepU);
-        v = _mm256_add_epi32(v, stepV);
+    // Stepped as the plain loop steps, in wrapping 32-bit arithmetic.
+    DH_AVX2 __m256i u(int x) const {
+        __m256i c = _mm256_add_epi32(_mm256_set1_epi32(int32_t(uint32_t(U) + uint32_t(x) * uint32_t(dU))), stepU);
+        return _mm256_min_epi32(_mm256_max_epi32(c, _mm256_setzero_si256()), maxU);
+    }
+    DH_AVX2 __m256i v(int x) const {
+        __m256i c = _mm256_add_epi32(_mm256_set1_epi32(int32_t(uint32_t(V) + uint32_t(x) * uint32_t(dV))), stepV);
+        return _mm256_min_epi32(_mm256_max_epi32(c, _mm256_setzero_si256()), maxV);
     }
 };
 
@@ -169,22 +199,17 @@ DH_AVX2 void bilinearSpanT(const QuadSampler& q, uint32_t* dst, int n, int32_t U
     const __m256i tintK = tintLanes(q), half = _mm256_set1_epi32(32768);
     const __m256i high = _mm256_set1_epi32(int(0xFFFF0000u));
     const __m256i strideK = _mm256_set1_epi32(int(1u | (uint32_t(q.stride) << 16)));
-    Walk walk(q, U, V);
-    alignas(32) int32_t at[8];
-    for (int x = 0; x < n; x += 8, walk.next()) {
+    const Walk walk(q, U, V);
+    eachBlock(dst, n, [&]<Store S>(int x, const Sink& k) DH_AVX2 {
         // Texel centres sit at +0.5; the border shifts everything by one texel.
-        __m256i bu = _mm256_add_epi32(walk.clampedU(), half), bv = _mm256_add_epi32(walk.clampedV(), half);
+        __m256i bu = _mm256_add_epi32(walk.u(x), half), bv = _mm256_add_epi32(walk.v(x), half);
         // (bv >> 16) * stride + (bu >> 16) from 16-bit halves.
+        alignas(32) int32_t at[8];
         _mm256_store_si256(reinterpret_cast<__m256i*>(at),
                            _mm256_madd_epi16(_mm256_or_si256(_mm256_srli_epi32(bu, 16), _mm256_and_si256(bv, high)),
                                              strideK));
-        if (n - x >= 8)
-            bilinearBlock<Tinted, false, true>(q.texels, q.stride, at, weightOf(bu), weightOf(bv), tintK, dst + x,
-                                               _mm256_setzero_si256());
-        else
-            bilinearBlock<Tinted, true, true>(q.texels, q.stride, at, weightOf(bu), weightOf(bv), tintK, dst + x,
-                                        firstLanes(n - x));
-    }
+        bilinearBlock<Tinted, S, true>(q.texels, q.stride, at, weightOf(bu), weightOf(bv), tintK, k);
+    });
 }
 
 template <bool Tinted>
@@ -193,18 +218,14 @@ DH_AVX2 void nearestSpanT(const QuadSampler& q, uint32_t* dst, int n, int32_t U,
     const __m256i high = _mm256_set1_epi32(int(0xFFFF0000u));
     const __m256i strideK = _mm256_set1_epi32(int(1u | (uint32_t(q.stride) << 16)));
     const int* texels = reinterpret_cast<const int*>(q.texels);
-    Walk walk(q, U, V);
-    for (int x = 0; x < n; x += 8, walk.next()) {
-        __m256i u = walk.clampedU(), v = walk.clampedV();
+    const Walk walk(q, U, V);
+    eachBlock(dst, n, [&]<Store S>(int x, const Sink& k) DH_AVX2 {
         // ((v >> 16) + 1) * stride + (u >> 16) + 1 from 16-bit halves.
         __m256i at = _mm256_madd_epi16(
-            _mm256_add_epi32(_mm256_or_si256(_mm256_srli_epi32(u, 16), _mm256_and_si256(v, high)), one), strideK);
-        __m256i src = _mm256_i32gather_epi32(texels, at, 4);
-        if (n - x >= 8)
-            blendTexels<Tinted, false>(dst + x, src, tintK, _mm256_setzero_si256());
-        else
-            blendTexels<Tinted, true>(dst + x, src, tintK, firstLanes(n - x));
-    }
+            _mm256_add_epi32(_mm256_or_si256(_mm256_srli_epi32(walk.u(x), 16), _mm256_and_si256(walk.v(x), high)), one),
+            strideK);
+        blendTexels<Tinted, S>(k, _mm256_i32gather_epi32(texels, at, 4), tintK);
+    });
 }
 
 template <bool Tinted>
@@ -215,16 +236,10 @@ DH_AVX2 void bilinearRowsT(const QuadSampler& q, const UprightRow* rows, int cou
         const __m256i wy = _mm256_set1_epi32(int((uint32_t(r->fy) << 7) | (uint32_t(r->fy) << 23)));
         const int32_t* c = cols + r->from;
         const uint32_t* w = wx + r->from;
-        const int n = r->count;
-        for (int x = 0; x < n; x += 8) {
+        eachBlock(r->dst, r->count, [&]<Store S>(int x, const Sink& k) DH_AVX2 {
             __m256i wv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(w + x));
-            if (n - x >= 8)
-                bilinearBlock<Tinted, false, false>(r->texels, q.stride, c + x, wv, wy, tintK, r->dst + x,
-                                             _mm256_setzero_si256());
-            else
-                bilinearBlock<Tinted, true, false>(r->texels, q.stride, c + x, wv, wy, tintK, r->dst + x,
-                                                   firstLanes(n - x));
-        }
+            bilinearBlock<Tinted, S, false>(r->texels, q.stride, c + x, wv, wy, tintK, k);
+        });
     }
 }
 
@@ -234,15 +249,10 @@ DH_AVX2 void nearestRowsT(const QuadSampler& q, const UprightRow* rows, int coun
     for (const UprightRow* r = rows; r != rows + count; ++r) {
         const int* texels = reinterpret_cast<const int*>(r->texels);
         const int32_t* c = cols + r->from;
-        const int n = r->count;
-        for (int x = 0; x < n; x += 8) {
+        eachBlock(r->dst, r->count, [&]<Store S>(int x, const Sink& k) DH_AVX2 {
             __m256i at = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(c + x));
-            __m256i src = _mm256_i32gather_epi32(texels, at, 4);
-            if (n - x >= 8)
-                blendTexels<Tinted, false>(r->dst + x, src, tintK, _mm256_setzero_si256());
-            else
-                blendTexels<Tinted, true>(r->dst + x, src, tintK, firstLanes(n - x));
-        }
+            blendTexels<Tinted, S>(k, _mm256_i32gather_epi32(texels, at, 4), tintK);
+        });
     }
 }
 
