@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <functional>
+#include <mutex>
 #include <set>
 #include <sstream>
 
@@ -26,6 +28,40 @@ Pack::Pack() : impl_(std::make_unique<Impl>()) { impl_->pack = this; }
 Pack::~Pack() = default;
 
 namespace {
+
+// A scene file parsed once for every run of the process that plays it: the
+// home screen keeps a run per location entered, and each run of the same pack
+// reads the same scenes. Keyed by the file's real path and checked against its
+// text, so a file changed on disk between two runs is parsed anew; held weakly,
+// so a document goes with the last run that read it.
+struct SharedScene {
+    size_t textHash = 0;
+    size_t textSize = 0;
+    detail::Json doc;
+};
+
+std::shared_ptr<const detail::Json> sharedSceneDoc(const fs::path& full, const std::string& text,
+                                                   const std::string& file, ContentErrors& errors) {
+    static std::mutex mutex;
+    static std::map<std::string, std::weak_ptr<const SharedScene>> docs;
+    std::error_code ec;
+    fs::path real = fs::weakly_canonical(full, ec);
+    const std::string key = ec ? full.string() : real.string();
+    const size_t hash = std::hash<std::string_view>{}(text);
+    std::lock_guard lock(mutex);
+    if (auto it = docs.find(key); it != docs.end())
+        if (auto hit = it->second.lock(); hit && hit->textHash == hash && hit->textSize == text.size())
+            return {hit, &hit->doc};
+    const size_t before = errors.size();
+    auto scene = std::make_shared<SharedScene>();
+    scene->doc = detail::parseJson(text, file, errors);
+    if (errors.size() > before) return nullptr;
+    scene->textHash = hash;
+    scene->textSize = text.size();
+    std::erase_if(docs, [](const auto& entry) { return entry.second.expired(); });
+    docs[key] = scene;
+    return {scene, &scene->doc};
+}
 
 bool readFile(const fs::path& path, std::string& out) {
     std::ifstream in(path, std::ios::binary);
@@ -574,12 +610,11 @@ std::vector<std::unique_ptr<GameObject>> Pack::buildScene(int index, ContentErro
             errors.push_back({file, "", "", "", why.empty() ? "cannot read the file" : why});
             return {};
         }
-        size_t before = errors.size();
-        detail::Json doc = detail::parseJson(text, file, errors);
-        if (errors.size() > before) return {};
+        auto doc = sharedSceneDoc(full, text, file, errors);
+        if (!doc) return {};
         it = impl_->scenes.emplace(index, std::move(doc)).first;
     }
-    return detail::readObjects(*this, it->second, file, false, errors);
+    return detail::readObjects(*this, *it->second, file, false, errors);
 }
 
 std::vector<std::unique_ptr<GameObject>> Pack::buildSceneText(std::string_view text, std::string_view fileName,
@@ -615,6 +650,9 @@ const GameObject* Pack::Impl::templateRoot(std::string_view name, ContentErrors&
     src.building = true;
     auto objects = detail::readObjects(*pack, src.doc, src.file, true, errors);
     src.building = false;
+    // Built once, so the parsed file is not kept: the run holds the prototype,
+    // not the text it came from as well.
+    src.doc = detail::Json();
     if (objects.size() != 1 || src.failed) {
         src.failed = true;
         return nullptr;

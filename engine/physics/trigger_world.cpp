@@ -336,6 +336,26 @@ struct TriggerWorld::Impl {
         silentlyEnded.clear();
     }
 
+    // A heap of props dropped at once begins thousands of contacts in one
+    // step; the step's scratch lists are not kept at that size once the
+    // contacts settle into the few that change from step to step.
+    void releaseBurstBuffers() {
+        trimScratch(events);
+        trimScratch(begun);
+        trimScratch(ended);
+        // Swapped with `touching` every step: it only needs to fit what touches now.
+        if (nextTouching.capacity() > 2 * touching.size() + kKeptScratch) {
+            nextTouching.clear();
+            nextTouching.shrink_to_fit();
+        }
+    }
+    static constexpr std::size_t kKeptScratch = 256;
+    // Keeps what the list holds (ends of pairs destroyed after delivery wait in
+    // `ended` for the next step), only in less room.
+    template <class T> static void trimScratch(std::vector<T>& v) {
+        if (v.capacity() > kKeptScratch && v.size() < v.capacity() / 4) std::vector<T>(v.begin(), v.end()).swap(v);
+    }
+
     void buildEvents() {
         dropSilentlyEnded();
         std::sort(begun.begin(), begun.end());
@@ -697,6 +717,7 @@ void TriggerWorld::step(float dt, ContactListener* listener) {
     for (BodyHandle h : w.deferredBodyDestroys)
         if (w.get(h)) w.destroyBodyNow(h.index);
     w.deferredBodyDestroys.clear();
+    w.releaseBurstBuffers();
     w.stepping = false;
 }
 

@@ -26,11 +26,37 @@ uint64_t Image::nextId() {
 
 namespace {
 
+// Decoded pixels are the biggest thing a run holds, so every run of the process
+// shares them: the cache is keyed by the file's real path (one picture reached
+// through two packs, or spelled two ways, is decoded once) and holds its images
+// weakly, so they go when the last sprite using them goes with its run.
 struct Cache {
     std::mutex mutex;
-    std::map<std::pair<std::string, int>, std::shared_ptr<const Image>> images; // (path, raster width)
-    std::map<std::string, std::pair<int, int>> svgSizes;                        // authored size
+    std::map<std::pair<std::string, int>, std::weak_ptr<const Image>> images; // (real path, raster width)
+    std::map<std::string, std::pair<int, int>> svgSizes;                      // authored size, by real path
+    size_t loadsSinceSweep = 0;
+
+    std::shared_ptr<const Image> find(const std::pair<std::string, int>& key) const {
+        auto hit = images.find(key);
+        return hit != images.end() ? hit->second.lock() : nullptr;
+    }
+    void keep(const std::pair<std::string, int>& key, const std::shared_ptr<const Image>& image) {
+        images[key] = image;
+        // Entries whose images have gone are dropped now and then, not on every load.
+        if (++loadsSinceSweep >= 64) {
+            loadsSinceSweep = 0;
+            std::erase_if(images, [](const auto& entry) { return entry.second.expired(); });
+        }
+    }
 };
+
+// The key a file is cached under: its real path, or the path as given when it
+// cannot be resolved (the load then fails with the path the caller knows).
+std::string realPathOf(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::path real = std::filesystem::weakly_canonical(path, ec);
+    return ec || real.empty() ? path : real.string();
+}
 
 Cache& cache() {
     static Cache c;
@@ -172,9 +198,10 @@ ImageLoad loadImage(const std::string& path, float svgScale) {
 
     bool vector = isVectorImage(path);
     if (!(svgScale > 0.0f) || !std::isfinite(svgScale)) svgScale = 1.0f;
+    const std::string real = realPathOf(path);
     int rasterWidth = 0; // 0 = the file's own size
     if (vector && svgScale != 1.0f) {
-        auto size = c.svgSizes.find(path);
+        auto size = c.svgSizes.find(real);
         if (size == c.svgSizes.end()) {
             // The authored size is only known after one parse at scale 1.
             SDL_Surface* s = loadSurface(path, 0, result.error);
@@ -185,8 +212,8 @@ ImageLoad loadImage(const std::string& path, float svgScale) {
                 result.error = "cannot convert image '" + path + "': " + SDL_GetError();
                 return result;
             }
-            size = c.svgSizes.emplace(path, std::pair{image->width, image->height}).first;
-            c.images[{path, 0}] = image;
+            size = c.svgSizes.emplace(real, std::pair{image->width, image->height}).first;
+            if (!c.find({real, 0})) c.keep({real, 0}, image);
         }
         // Drawn very large, an SVG is rasterised no larger than any image may be.
         double scale = std::min<double>(svgScale, double(limits::kMaxImageSide) /
@@ -195,9 +222,9 @@ ImageLoad loadImage(const std::string& path, float svgScale) {
         if (rasterWidth == size->second.first) rasterWidth = 0;
     }
 
-    auto key = std::pair{path, rasterWidth};
-    if (auto hit = c.images.find(key); hit != c.images.end()) {
-        result.image = hit->second;
+    auto key = std::pair{real, rasterWidth};
+    if (auto hit = c.find(key)) {
+        result.image = std::move(hit);
         return result;
     }
     SDL_Surface* s = loadSurface(path, rasterWidth, result.error);
@@ -208,10 +235,17 @@ ImageLoad loadImage(const std::string& path, float svgScale) {
         result.error = "cannot convert image '" + path + "': " + SDL_GetError();
         return result;
     }
-    if (vector && rasterWidth == 0) c.svgSizes.emplace(path, std::pair{image->width, image->height});
-    c.images[key] = image;
+    if (vector && rasterWidth == 0) c.svgSizes.emplace(real, std::pair{image->width, image->height});
+    c.keep(key, image);
     result.image = image;
     return result;
+}
+
+size_t cachedImageCount() {
+    Cache& c = cache();
+    std::lock_guard lock(c.mutex);
+    return static_cast<size_t>(std::count_if(c.images.begin(), c.images.end(),
+                                             [](const auto& entry) { return !entry.second.expired(); }));
 }
 
 void clearImageCache() {

@@ -1,8 +1,10 @@
 #pragma once
 // Pixel buffers loaded from the pack's PNG and SVG files, and PNG writing.
 //
-// Loaded images are cached per file and raster size and shared: the same file
-// asked for at the same size gives the same Image. SVG files are rasterised at
+// Loaded images are cached per file and raster size and shared by every run of
+// the process: the same file (by its real path) asked for at the same size gives
+// the same Image while anything still holds it, and its pixels are freed when
+// nothing does. SVG files are rasterised at
 // a chosen scale of their authored size, so a sprite can be made crisp at the
 // size it is shown; PNG files always load at their own size.
 #include <cstdint>
@@ -39,7 +41,7 @@ struct ImageLoad {
 };
 
 /// Loads a PNG or SVG file (chosen by content, not by name). `svgScale` multiplies an SVG's
-/// authored size (1 = as drawn); PNGs ignore it. Cached per (path, raster size).
+/// authored size (1 = as drawn); PNGs ignore it. Cached per (real path, raster size).
 ImageLoad loadImage(const std::string& path, float svgScale = 1.0f);
 
 /// True when the file is an SVG (by its extension), so its raster size can be chosen.
@@ -47,6 +49,9 @@ bool isVectorImage(const std::string& path);
 
 /// Forgets every cached image (images still in use stay alive with their users).
 void clearImageCache();
+
+/// How many decoded images are alive in the process (the cache knows them all).
+size_t cachedImageCount();
 
 /// Writes the image as a PNG. Returns an empty string on success, else the error.
 std::string savePng(const Image& image, const std::string& path);

@@ -135,7 +135,6 @@ void clearSpriteMetaCache() {
 Sprite::Sprite(std::string path, std::shared_ptr<const Image> image, SpriteMeta meta)
     : path_(std::move(path)), image_(std::move(image)), meta_(meta), vector_(isVectorImage(path_)) {
     size_ = glm::vec2(float(image_->width), float(image_->height)) / meta_.pixelsPerUnit;
-    lastImage_ = image_;
 }
 
 const Image& Sprite::imageFor(float screenPixelsPerUnit) const {
@@ -146,13 +145,13 @@ const Image& Sprite::imageFor(float screenPixelsPerUnit) const {
     // Keep rasters to a sane size whatever the camera says.
     float longest = float(std::max(image_->width, image_->height));
     scale = std::clamp(scale, 1.0f / 16.0f, std::max(1.0f / 16.0f, std::min(8.0f, 4096.0f / longest)));
+    if (scale == 1.0f) return *image_;
     std::lock_guard lock(mutex_);
-    if (scale != lastScale_) {
-        ImageLoad load = loadImage(path_, scale);
-        lastImage_ = load.image ? load.image : image_;
-        lastScale_ = scale;
-    }
-    return *lastImage_;
+    for (const auto& [made, raster] : rasters_)
+        if (made == scale) return *raster;
+    ImageLoad load = loadImage(path_, scale);
+    rasters_.emplace_back(scale, load.image ? load.image : image_);
+    return *rasters_.back().second;
 }
 
 SpriteLoad loadSprite(const std::string& path) {

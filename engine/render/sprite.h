@@ -67,8 +67,10 @@ private:
     glm::vec2 size_;
     bool vector_;
     mutable std::mutex mutex_;
-    mutable float lastScale_ = 1.0f;
-    mutable std::shared_ptr<const Image> lastImage_;
+    /// Every raster made for this sprite, by scale: a draw list keeps plain
+    /// pointers to them until the frame is drawn, and the camera comes back to
+    /// the sizes it has been at. Freed with the sprite (its pack's run).
+    mutable std::vector<std::pair<float, std::shared_ptr<const Image>>> rasters_;
 };
 
 /// Result of loading a sprite: the sprite, or null and the reason. `warnings` name bad

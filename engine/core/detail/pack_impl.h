@@ -3,6 +3,7 @@
 #include "engine/core/pack.h"
 
 #include <map>
+#include <memory>
 #include <set>
 
 namespace engine {
@@ -18,7 +19,8 @@ struct Pack::Impl {
     Pack* pack = nullptr;
     std::map<std::string, TemplateSource, std::less<>> templateSources;
     std::map<std::string, std::shared_ptr<const void>, std::less<>> assets; ///< by kind name + path
-    std::map<int, detail::Json> scenes;                                             ///< parsed scene files
+    /// Parsed scene files, shared with every other run that read the same file.
+    std::map<int, std::shared_ptr<const detail::Json>> scenes;
 
     /// The prototype of a template, built on first use; null (with errors) when it is bad.
     const GameObject* templateRoot(std::string_view name, ContentErrors& errors);

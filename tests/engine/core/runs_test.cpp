@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -136,6 +139,49 @@ TEST_F(Runs, HandlesStayUniqueAcrossRunsAndTemplatesResolveInEvery) {
     EXPECT_EQ(inB.get(), nullptr);
     Counted::made = 7;
     EXPECT_EQ(Counted::made, 7);
+}
+
+// Runs of one pack read its scene files once between them; a file changed on
+// disk before a later run starts is read as it is now, and runs that already
+// entered the scene keep what they read.
+TEST_F(Runs, ASceneFileChangedBetweenRunsIsReadAsItIsNow) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("dh_runs_scene_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "scenes");
+    std::ofstream(dir / "pack.json") << R"({"name": "labels", "scenes": ["scenes/a.json"]})";
+    auto writeScene = [&](const char* label) {
+        std::ofstream(dir / "scenes/a.json")
+            << R"({"objects": [{"name": "One", "components": [{"type": "Counted", "label": ")" << label << R"("}]}]})";
+    };
+    auto run = [&] {
+        auto game = std::make_unique<engine::Game>();
+        engine::ContentErrors errors;
+        EXPECT_TRUE(game->loadPack(dir.string(), errors) && game->loadSceneNow(0, &errors));
+        for (const auto& e : errors) ADD_FAILURE() << e.text();
+        return game;
+    };
+    auto labelIn = [](engine::Game& game) {
+        game.makeCurrent();
+        engine::GameObject* o = game.find("One");
+        return o ? o->getComponent<Counted>()->label : std::string("(none)");
+    };
+    writeScene("first");
+    auto a = run();
+    auto b = run();
+    writeScene("second");
+    auto c = run();
+    EXPECT_EQ(labelIn(*a), "first");
+    EXPECT_EQ(labelIn(*b), "first");
+    EXPECT_EQ(labelIn(*c), "second");
+    // The first run enters its scene again from what it read.
+    a->makeCurrent();
+    ASSERT_TRUE(a->loadSceneNow(0));
+    EXPECT_EQ(labelIn(*a), "first");
+    c.reset();
+    b.reset();
+    a.reset();
+    fs::remove_all(dir);
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 // Image files and sprite metadata: PNG round trip, SVG at a chosen size, sprites.json rules,
 // and clear errors for bad content.
+#include "engine/core/game.h"
+#include "engine/core/log.h"
 #include "engine/render/image.h"
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
 
 #include <gtest/gtest.h>
 
@@ -175,6 +178,68 @@ TEST_F(ImageFiles, SvgSpriteIsRasterisedForTheScreenDensity) {
     const engine::Image& big = s.sprite->imageFor(190.0f); // rounds up to a quarter octave: 2x
     EXPECT_EQ(big.width, 400);
     EXPECT_EQ(&s.sprite->imageFor(190.0f), &big);
+    // A frame may draw the sprite at several sizes: each raster it handed out
+    // stays valid, and the same one comes back, while the sprite lives.
+    const engine::Image& bigger = s.sprite->imageFor(390.0f);
+    EXPECT_EQ(bigger.width, 800);
+    EXPECT_EQ(&s.sprite->imageFor(190.0f), &big);
+    EXPECT_EQ(big.width, 400);
+}
+
+TEST_F(ImageFiles, OneFileIsDecodedOnceHoweverItIsReachedAndFreedWithItsLastUser) {
+    const std::string path = write("box.svg", kSvg);
+    fs::create_directory(dir / "sub");
+    fs::create_symlink(dir / "box.svg", dir / "sub" / "linked.svg");
+    const size_t before = engine::cachedImageCount();
+    auto a = engine::loadImage(path);
+    auto b = engine::loadImage((dir / "sub" / ".." / "box.svg").string());
+    auto c = engine::loadImage((dir / "sub" / "linked.svg").string(), 2.0f);
+    auto d = engine::loadImage((dir / "box.svg").string(), 2.0f);
+    ASSERT_TRUE(a.image && b.image && c.image) << a.error << b.error << c.error;
+    EXPECT_EQ(a.image, b.image);
+    EXPECT_EQ(c.image, d.image);
+    EXPECT_EQ(engine::cachedImageCount(), before + 2);
+    const uint64_t firstId = a.image->id;
+    a = b = c = d = {};
+    EXPECT_EQ(engine::cachedImageCount(), before) << "nothing holds the pixels once their users are gone";
+    EXPECT_NE(engine::loadImage(path).image->id, firstId) << "a later load decodes the file again";
+}
+
+// Two runs of one pack (two locations kept by the home screen) show the same
+// pictures from one copy of their pixels, which goes when both runs have.
+TEST_F(ImageFiles, RunsShareDecodedPicturesUntilTheLastOneGoes) {
+    engine::Log::setEcho(false);
+    fs::create_directories(dir / "pack/scenes");
+    fs::create_directories(dir / "pack/art");
+    write("pack/art/box.svg", kSvg);
+    write("pack/pack.json", R"({"name": "boxes", "scenes": ["scenes/a.json"]})");
+    write("pack/scenes/a.json", R"({"objects": [
+      {"name": "Box", "components": [{"type": "SpriteRenderer", "sprite": "art/box.svg"}]},
+      {"name": "Other", "components": [{"type": "SpriteRenderer", "sprite": "art/box.svg"}]}]})");
+    const size_t before = engine::cachedImageCount();
+    auto run = [&] {
+        auto game = std::make_unique<engine::Game>();
+        engine::ContentErrors errors;
+        EXPECT_TRUE(game->loadPack((dir / "pack").string(), errors) && game->loadSceneNow(0, &errors));
+        for (const auto& e : errors) ADD_FAILURE() << e.message;
+        return game;
+    };
+    auto pixelsOf = [](engine::Game& game, const char* path) -> const engine::Image* {
+        engine::GameObject* o = game.find(path);
+        auto* r = o ? o->getComponent<engine::SpriteRenderer>() : nullptr;
+        return r && r->sprite ? &r->sprite->image() : nullptr;
+    };
+    auto first = run();
+    auto second = run();
+    const engine::Image* shown = pixelsOf(*first, "Box");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(pixelsOf(*first, "Other"), shown);
+    EXPECT_EQ(pixelsOf(*second, "Box"), shown);
+    EXPECT_EQ(engine::cachedImageCount(), before + 1);
+    first.reset();
+    EXPECT_EQ(engine::cachedImageCount(), before + 1) << "the second run still shows it";
+    second.reset();
+    EXPECT_EQ(engine::cachedImageCount(), before);
 }
 
 } // namespace
