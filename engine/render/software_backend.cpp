@@ -636,6 +636,8 @@ void SoftwareBackend::drawQuad(const TexturedQuad& q, const Texture& tex, int ro
         return;
     }
 
+    thread_local std::vector<spans::SpanRow> spanRows;
+    spanRows.clear();
     for (int y = y0; y < y1; ++y) {
         float sy = float(y) + 0.5f - q.topLeft.y;
         // u = ia * sx' + ic * sy, v = ib * sx' + id * sy with sx' = x + 0.5 - topLeft.x.
@@ -652,15 +654,20 @@ void SoftwareBackend::drawQuad(const TexturedQuad& q, const Texture& tex, int ro
         uint32_t* dst = pixels_.data() + size_t(y) * size_t(width_);
 #if defined(DH_WIDE_SPAN_KERNELS)
         if (wide) {
-            if (bilinear)
-                spans::bilinearSpan(sampler, dst + x0, x1 - x0, U, V);
-            else
-                spans::nearestSpan(sampler, dst + x0, x1 - x0, U, V);
+            spanRows.push_back({dst + x0, x1 - x0, U, V});
             continue;
         }
 #endif
         portableSpan(dst, x0, x1, U, V);
     }
+#if defined(DH_WIDE_SPAN_KERNELS)
+    if (wide) {
+        if (bilinear)
+            spans::bilinearSpans(sampler, spanRows.data(), int(spanRows.size()));
+        else
+            spans::nearestSpans(sampler, spanRows.data(), int(spanRows.size()));
+    }
+#endif
 }
 
 void SoftwareBackend::drawTriangles(const glm::vec2* v, uint32_t count, Color color, int rowBegin,

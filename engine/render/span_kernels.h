@@ -22,6 +22,12 @@ struct UprightRow {
     int32_t V, fy;
 };
 
+/// One row of any other quad: `count` pixels from `dst`, the first at coordinates (U, V).
+struct SpanRow {
+    uint32_t* dst;
+    int32_t count, U, V;
+};
+
 } // namespace engine::spans
 
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__EMSCRIPTEN__) && !defined(DH_NO_WIDE_SPAN_KERNELS)
@@ -33,10 +39,10 @@ namespace engine::spans {
 
 /// How one quad reads its texture.
 struct QuadSampler {
-    const uint32_t* texels = nullptr; // premultiplied, with the clear border
-    size_t stride = 0;                // texels per stored row (image width + 2), below 32768
-    int32_t maxU = 0, maxV = 0;       // largest coordinate inside the image, 16.16
-    int32_t dU = 0, dV = 0;           // coordinate step from one pixel to the next
+    const uint32_t* texels = nullptr;        // premultiplied, with the clear border
+    size_t stride = 0;                       // texels per stored row (image width + 2), below 32768
+    int32_t maxU = 0, maxV = 0;              // largest coordinate inside the image, 16.16
+    int32_t dU = 0, dV = 0;                  // coordinate step from one pixel to the next
     uint16_t tint[4] = {255, 255, 255, 255}; // r, g, b, a factors out of 255
     bool tinted = false;
 };
@@ -44,14 +50,15 @@ struct QuadSampler {
 /// True when this CPU runs the AVX2 kernels.
 bool haveWideKernels();
 
-/// Any quad (rotated, sheared): `n` pixels from `dst`, the first at coordinates (U, V).
-void bilinearSpan(const QuadSampler& q, uint32_t* dst, int n, int32_t U, int32_t V);
-void nearestSpan(const QuadSampler& q, uint32_t* dst, int n, int32_t U, int32_t V);
+/// Any quad (turned, sheared), all its rows.
+void bilinearSpans(const QuadSampler& q, const SpanRow* rows, int count);
+void nearestSpans(const QuadSampler& q, const SpanRow* rows, int count);
 
 /// Upright quads, all their rows: the texel column of each pixel comes from `cols` (made for
 /// the whole width plus eight spare entries repeating the last, so blocks of eight may read
 /// past a row's end), and for bilinear the across weights from `wx` (fx * 128 in both halves).
-void bilinearRows(const QuadSampler& q, const UprightRow* rows, int count, const int32_t* cols, const uint32_t* wx);
+void bilinearRows(const QuadSampler& q, const UprightRow* rows, int count, const int32_t* cols,
+                  const uint32_t* wx);
 void nearestRows(const QuadSampler& q, const UprightRow* rows, int count, const int32_t* cols);
 
 } // namespace engine::spans

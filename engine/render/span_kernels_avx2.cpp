@@ -24,8 +24,8 @@ DH_AVX2 inline __m256i mul8x(__m256i x, __m256i k) {
 
 // Each pixel's alpha lane copied over its four lanes.
 DH_AVX2 inline __m256i alphaLanes(__m256i p) {
-    const __m256i spread = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6, 7, 6, 7, 6, 7,
-                                            6, 7, 14, 15, 14, 15, 14, 15, 14, 15);
+    const __m256i spread = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6, 7, 6,
+                                            7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15);
     return _mm256_shuffle_epi8(p, spread);
 }
 
@@ -68,7 +68,8 @@ struct Sink {
 };
 
 template <Store S> DH_AVX2 inline __m256i loadDst(const Sink& k) {
-    if constexpr (S == Store::Masked) return _mm256_maskload_epi32(reinterpret_cast<const int*>(k.dst), k.mask);
+    if constexpr (S == Store::Masked)
+        return _mm256_maskload_epi32(reinterpret_cast<const int*>(k.dst), k.mask);
     return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(k.dst));
 }
 
@@ -88,7 +89,8 @@ struct AlphaTest {
         const __m256i alpha = _mm256_set1_epi32(int(0xFF000000u));
         __m256i a = _mm256_and_si256(packed, alpha);
         uint32_t unused = S == Store::Masked ? ~uint32_t(_mm256_movemask_epi8(k.mask)) : 0u;
-        return {(uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, _mm256_setzero_si256()))) | unused) == 0xFFFFFFFFu,
+        return {(uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, _mm256_setzero_si256()))) | unused) ==
+                    0xFFFFFFFFu,
                 (uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, alpha))) | unused) == 0xFFFFFFFFu};
     }
 };
@@ -98,8 +100,10 @@ struct AlphaTest {
 template <Store S> DH_AVX2 inline void blendLanes(const Sink& k, __m256i pA, __m256i pB) {
     const __m256i zero = _mm256_setzero_si256(), c255 = _mm256_set1_epi16(255);
     __m256i d = loadDst<S>(k);
-    __m256i outA = _mm256_add_epi16(pA, mul8x(_mm256_unpacklo_epi8(d, zero), _mm256_sub_epi16(c255, alphaLanes(pA))));
-    __m256i outB = _mm256_add_epi16(pB, mul8x(_mm256_unpackhi_epi8(d, zero), _mm256_sub_epi16(c255, alphaLanes(pB))));
+    __m256i outA =
+        _mm256_add_epi16(pA, mul8x(_mm256_unpacklo_epi8(d, zero), _mm256_sub_epi16(c255, alphaLanes(pA))));
+    __m256i outB =
+        _mm256_add_epi16(pB, mul8x(_mm256_unpackhi_epi8(d, zero), _mm256_sub_epi16(c255, alphaLanes(pB))));
     storeDst<S>(k, _mm256_packus_epi16(outA, outB));
 }
 
@@ -115,28 +119,23 @@ template <bool Tinted, Store S> DH_AVX2 inline void blendTexels(const Sink& k, _
         if (test.allOpaque) return storeDst<S>(k, src);
     }
     __m256i d = loadDst<S>(k);
-    __m256i lo = mul8x(_mm256_unpacklo_epi8(d, zero), _mm256_sub_epi16(c255, alphaLanes(_mm256_unpacklo_epi8(src, zero))));
-    __m256i hi = mul8x(_mm256_unpackhi_epi8(d, zero), _mm256_sub_epi16(c255, alphaLanes(_mm256_unpackhi_epi8(src, zero))));
+    __m256i lo = mul8x(_mm256_unpacklo_epi8(d, zero),
+                       _mm256_sub_epi16(c255, alphaLanes(_mm256_unpacklo_epi8(src, zero))));
+    __m256i hi = mul8x(_mm256_unpackhi_epi8(d, zero),
+                       _mm256_sub_epi16(c255, alphaLanes(_mm256_unpackhi_epi8(src, zero))));
     storeDst<S>(k, _mm256_add_epi32(src, _mm256_packus_epi16(lo, hi)));
 }
 
 // One bilinear block: `at` the upper-left texel of each pixel counted from `top`, wx and wy
 // each pixel's across and down weights (w * 128 in both 16-bit halves of a 32-bit lane).
-// SkipClear looks for blocks of clear texels first, worth it where rows were not trimmed.
-template <bool Tinted, Store S, bool SkipClear>
-DH_AVX2 inline void bilinearBlock(const uint32_t* top, size_t stride, const int32_t* at, __m256i wx, __m256i wy,
-                                  __m256i tintK, const Sink& k) {
+template <bool Tinted, Store S>
+DH_AVX2 inline void bilinearBlock(const uint32_t* top, size_t stride, const int32_t* at, __m256i wx,
+                                  __m256i wy, __m256i tintK, const Sink& k) {
     const uint32_t* bottom = top + stride;
-    const __m256i topA = pairsAt(top, at[0], at[1], at[4], at[5]), bottomA = pairsAt(bottom, at[0], at[1], at[4], at[5]);
-    const __m256i topB = pairsAt(top, at[2], at[3], at[6], at[7]), bottomB = pairsAt(bottom, at[2], at[3], at[6], at[7]);
-    // Clear texels all round (a turned sprite's corners) draw nothing.
-    if constexpr (SkipClear) {
-        __m256i any = _mm256_or_si256(_mm256_or_si256(topA, bottomA), _mm256_or_si256(topB, bottomB));
-        if (_mm256_testz_si256(any, any)) {
-            if constexpr (S == Store::Held) *k.held = loadDst<S>(k);
-            return;
-        }
-    }
+    const __m256i topA = pairsAt(top, at[0], at[1], at[4], at[5]),
+                  bottomA = pairsAt(bottom, at[0], at[1], at[4], at[5]);
+    const __m256i topB = pairsAt(top, at[2], at[3], at[6], at[7]),
+                  bottomB = pairsAt(bottom, at[2], at[3], at[6], at[7]);
     __m256i wxA = _mm256_unpacklo_epi32(wx, wx), wxB = _mm256_unpackhi_epi32(wx, wx);
     __m256i pA = lerp16(across(topA, wxA), across(bottomA, wxA), _mm256_unpacklo_epi32(wy, wy));
     __m256i pB = lerp16(across(topB, wxB), across(bottomB, wxB), _mm256_unpackhi_epi32(wy, wy));
@@ -161,7 +160,8 @@ template <class Block> DH_AVX2 inline void eachBlock(uint32_t* dst, int n, Block
     if (n < 8) return block.template operator()<Store::Masked>(0, Sink{dst, firstLanes(n), nullptr});
     __m256i last;
     block.template operator()<Store::Held>(n - 8, Sink{dst + n - 8, none, &last});
-    for (int x = 0; x + 8 < n; x += 8) block.template operator()<Store::Whole>(x, Sink{dst + x, none, nullptr});
+    for (int x = 0; x + 8 < n; x += 8)
+        block.template operator()<Store::Whole>(x, Sink{dst + x, none, nullptr});
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + n - 8), last);
 }
 
@@ -179,11 +179,13 @@ struct Walk {
     }
     // Stepped as the plain loop steps, in wrapping 32-bit arithmetic.
     DH_AVX2 __m256i u(int x) const {
-        __m256i c = _mm256_add_epi32(_mm256_set1_epi32(int32_t(uint32_t(U) + uint32_t(x) * uint32_t(dU))), stepU);
+        __m256i c =
+            _mm256_add_epi32(_mm256_set1_epi32(int32_t(uint32_t(U) + uint32_t(x) * uint32_t(dU))), stepU);
         return _mm256_min_epi32(_mm256_max_epi32(c, _mm256_setzero_si256()), maxU);
     }
     DH_AVX2 __m256i v(int x) const {
-        __m256i c = _mm256_add_epi32(_mm256_set1_epi32(int32_t(uint32_t(V) + uint32_t(x) * uint32_t(dV))), stepV);
+        __m256i c =
+            _mm256_add_epi32(_mm256_set1_epi32(int32_t(uint32_t(V) + uint32_t(x) * uint32_t(dV))), stepV);
         return _mm256_min_epi32(_mm256_max_epi32(c, _mm256_setzero_si256()), maxV);
     }
 };
@@ -194,38 +196,45 @@ DH_AVX2 inline __m256i weightOf(__m256i coord) {
     return _mm256_or_si256(_mm256_slli_epi32(f, 7), _mm256_slli_epi32(f, 23));
 }
 
-template <bool Tinted>
-DH_AVX2 void bilinearSpanT(const QuadSampler& q, uint32_t* dst, int n, int32_t U, int32_t V) {
+template <bool Tinted> DH_AVX2 void bilinearSpansT(const QuadSampler& q, const SpanRow* rows, int count) {
     const __m256i tintK = tintLanes(q), half = _mm256_set1_epi32(32768);
     const __m256i high = _mm256_set1_epi32(int(0xFFFF0000u));
     const __m256i strideK = _mm256_set1_epi32(int(1u | (uint32_t(q.stride) << 16)));
-    const Walk walk(q, U, V);
-    eachBlock(dst, n, [&]<Store S>(int x, const Sink& k) DH_AVX2 {
-        // Texel centres sit at +0.5; the border shifts everything by one texel.
-        __m256i bu = _mm256_add_epi32(walk.u(x), half), bv = _mm256_add_epi32(walk.v(x), half);
-        // (bv >> 16) * stride + (bu >> 16) from 16-bit halves.
-        alignas(32) int32_t at[8];
-        _mm256_store_si256(reinterpret_cast<__m256i*>(at),
-                           _mm256_madd_epi16(_mm256_or_si256(_mm256_srli_epi32(bu, 16), _mm256_and_si256(bv, high)),
-                                             strideK));
-        bilinearBlock<Tinted, S, true>(q.texels, q.stride, at, weightOf(bu), weightOf(bv), tintK, k);
-    });
+    Walk walk(q, 0, 0);
+    for (const SpanRow* r = rows; r != rows + count; ++r) {
+        walk.U = r->U, walk.V = r->V;
+        eachBlock(r->dst, r->count, [&]<Store S>(int x, const Sink& k) DH_AVX2 {
+            // Texel centres sit at +0.5; the border shifts everything by one texel.
+            __m256i bu = _mm256_add_epi32(walk.u(x), half), bv = _mm256_add_epi32(walk.v(x), half);
+            // (bv >> 16) * stride + (bu >> 16) from 16-bit halves.
+            alignas(32) int32_t at[8];
+            _mm256_store_si256(
+                reinterpret_cast<__m256i*>(at),
+                _mm256_madd_epi16(_mm256_or_si256(_mm256_srli_epi32(bu, 16), _mm256_and_si256(bv, high)),
+                                  strideK));
+            bilinearBlock<Tinted, S>(q.texels, q.stride, at, weightOf(bu), weightOf(bv), tintK, k);
+        });
+    }
 }
 
-template <bool Tinted>
-DH_AVX2 void nearestSpanT(const QuadSampler& q, uint32_t* dst, int n, int32_t U, int32_t V) {
+template <bool Tinted> DH_AVX2 void nearestSpansT(const QuadSampler& q, const SpanRow* rows, int count) {
     const __m256i tintK = tintLanes(q), one = _mm256_set1_epi32(0x00010001);
     const __m256i high = _mm256_set1_epi32(int(0xFFFF0000u));
     const __m256i strideK = _mm256_set1_epi32(int(1u | (uint32_t(q.stride) << 16)));
     const int* texels = reinterpret_cast<const int*>(q.texels);
-    const Walk walk(q, U, V);
-    eachBlock(dst, n, [&]<Store S>(int x, const Sink& k) DH_AVX2 {
-        // ((v >> 16) + 1) * stride + (u >> 16) + 1 from 16-bit halves.
-        __m256i at = _mm256_madd_epi16(
-            _mm256_add_epi32(_mm256_or_si256(_mm256_srli_epi32(walk.u(x), 16), _mm256_and_si256(walk.v(x), high)), one),
-            strideK);
-        blendTexels<Tinted, S>(k, _mm256_i32gather_epi32(texels, at, 4), tintK);
-    });
+    Walk walk(q, 0, 0);
+    for (const SpanRow* r = rows; r != rows + count; ++r) {
+        walk.U = r->U, walk.V = r->V;
+        eachBlock(r->dst, r->count, [&]<Store S>(int x, const Sink& k) DH_AVX2 {
+            // ((v >> 16) + 1) * stride + (u >> 16) + 1 from 16-bit halves.
+            __m256i at =
+                _mm256_madd_epi16(_mm256_add_epi32(_mm256_or_si256(_mm256_srli_epi32(walk.u(x), 16),
+                                                                   _mm256_and_si256(walk.v(x), high)),
+                                                   one),
+                                  strideK);
+            blendTexels<Tinted, S>(k, _mm256_i32gather_epi32(texels, at, 4), tintK);
+        });
+    }
 }
 
 template <bool Tinted>
@@ -238,7 +247,7 @@ DH_AVX2 void bilinearRowsT(const QuadSampler& q, const UprightRow* rows, int cou
         const uint32_t* w = wx + r->from;
         eachBlock(r->dst, r->count, [&]<Store S>(int x, const Sink& k) DH_AVX2 {
             __m256i wv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(w + x));
-            bilinearBlock<Tinted, S, false>(r->texels, q.stride, c + x, wv, wy, tintK, k);
+            bilinearBlock<Tinted, S>(r->texels, q.stride, c + x, wv, wy, tintK, k);
         });
     }
 }
@@ -263,15 +272,16 @@ bool haveWideKernels() {
     return have;
 }
 
-void bilinearSpan(const QuadSampler& q, uint32_t* dst, int n, int32_t U, int32_t V) {
-    q.tinted ? bilinearSpanT<true>(q, dst, n, U, V) : bilinearSpanT<false>(q, dst, n, U, V);
+void bilinearSpans(const QuadSampler& q, const SpanRow* rows, int count) {
+    q.tinted ? bilinearSpansT<true>(q, rows, count) : bilinearSpansT<false>(q, rows, count);
 }
 
-void nearestSpan(const QuadSampler& q, uint32_t* dst, int n, int32_t U, int32_t V) {
-    q.tinted ? nearestSpanT<true>(q, dst, n, U, V) : nearestSpanT<false>(q, dst, n, U, V);
+void nearestSpans(const QuadSampler& q, const SpanRow* rows, int count) {
+    q.tinted ? nearestSpansT<true>(q, rows, count) : nearestSpansT<false>(q, rows, count);
 }
 
-void bilinearRows(const QuadSampler& q, const UprightRow* rows, int count, const int32_t* cols, const uint32_t* wx) {
+void bilinearRows(const QuadSampler& q, const UprightRow* rows, int count, const int32_t* cols,
+                  const uint32_t* wx) {
     q.tinted ? bilinearRowsT<true>(q, rows, count, cols, wx) : bilinearRowsT<false>(q, rows, count, cols, wx);
 }
 
