@@ -600,12 +600,11 @@ void SoftwareBackend::drawQuad(const TexturedQuad& q, const Texture& tex, int ro
         // The rows are listed first, then drawn in one go.
         thread_local std::vector<spans::UprightRow> rows;
         rows.clear();
+        // ib is zero too, so v is the same along the row: vc = id * sy, and V its fixed point.
         for (int y = y0; y < y1; ++y) {
-            float sy = float(y) + 0.5f - q.topLeft.y;
-            float vc = id * sy - ib * q.topLeft.x;
-            float vlo = slo, vhi = shi;
-            if (!solveSpan(ib, invB, vc, H, vlo, vhi)) continue;
-            const int32_t V = toFixed(ib * sx + vc);
+            const float vc = id * (float(y) + 0.5f - q.topLeft.y);
+            if (!(vc >= 0.0f && vc < H)) continue;
+            const int32_t V = toFixed(vc);
             const int32_t v = std::clamp(V, 0, maxV);
             // Texel rows used, and of them the columns holding anything but clear texels:
             // pixels reading only clear ones are left out from either end.
