@@ -82,18 +82,9 @@ template <Store S> DH_AVX2 inline void storeDst(const Sink& k, __m256i v) {
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(k.dst), v);
 }
 
-// Alpha bytes of a packed block: whether every pixel in use is clear, or every one opaque.
-struct AlphaTest {
-    bool allClear, allOpaque;
-    template <Store S> DH_AVX2 static AlphaTest of(__m256i packed, const Sink& k) {
-        const __m256i alpha = _mm256_set1_epi32(int(0xFF000000u));
-        __m256i a = _mm256_and_si256(packed, alpha);
-        uint32_t unused = S == Store::Masked ? ~uint32_t(_mm256_movemask_epi8(k.mask)) : 0u;
-        return {(uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, _mm256_setzero_si256()))) | unused) ==
-                    0xFFFFFFFFu,
-                (uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, alpha))) | unused) == 0xFFFFFFFFu};
-    }
-};
+// Blocks are always blended whole: clear texels leave the frame as it was and opaque ones
+// replace it exactly, and looking for such blocks first cost more in branches mispredicted at
+// every sprite's edge than it saved.
 
 // A bilinear block (A and B as 16-bit lanes) over the frame, adding in 16-bit lanes and
 // saturating back to bytes.
@@ -113,11 +104,6 @@ template <bool Tinted, Store S> DH_AVX2 inline void blendTexels(const Sink& k, _
     if constexpr (Tinted)
         src = _mm256_packus_epi16(mul8x(_mm256_unpacklo_epi8(src, zero), tintK),
                                   mul8x(_mm256_unpackhi_epi8(src, zero), tintK));
-    AlphaTest test = AlphaTest::of<S>(src, k);
-    if constexpr (S != Store::Held) {
-        if (test.allClear) return;
-        if (test.allOpaque) return storeDst<S>(k, src);
-    }
     __m256i d = loadDst<S>(k);
     __m256i lo = mul8x(_mm256_unpacklo_epi8(d, zero),
                        _mm256_sub_epi16(c255, alphaLanes(_mm256_unpacklo_epi8(src, zero))));
