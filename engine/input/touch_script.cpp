@@ -126,6 +126,29 @@ private:
     bool recording_ = false;
     bool ended_ = false;
     int endLine_ = 0;
+    // What the script's waits, holds and timed moves add up to, counted one
+    // after another (lines joined by '&' overlap, so this is the most they last).
+    double totalSeconds_ = 0.0;
+    int64_t totalFrames_ = 0;
+    bool overLong_ = false; // said once, at the line that went past
+
+    void addTime(const ScriptDuration& d) {
+        if (overLong_) return;
+        if (d.frames >= 0) {
+            if (totalFrames_ + d.frames > limits::kMaxRunFrames) {
+                overLong_ = true;
+                throw BadLine{"the script's waits, holds and timed moves add up to more than 10000000 frames here"};
+            }
+            totalFrames_ += d.frames;
+        } else {
+            if (totalSeconds_ + d.seconds > limits::kMaxRunSeconds) {
+                overLong_ = true;
+                throw BadLine{"the script's waits, holds and timed moves add up to more than 86400 seconds (a day of "
+                              "game time) here"};
+            }
+            totalSeconds_ += d.seconds;
+        }
+    }
 
     static void end(LineReader& r, std::string_view what) {
         if (!r.atEnd()) throw BadLine{"unexpected '" + std::string(r.remainder()) + "' after " + std::string(what)};
@@ -197,6 +220,7 @@ private:
                 c.duration = duration(r);
             }
             end(r, "the point");
+            if (c.hasOver) addTime(c.duration);
         } else if (w == "up" || w == "cancel") {
             c.op = w == "up" ? ScriptOp::Up : ScriptOp::Cancel;
             c.finger = finger(r);
@@ -209,6 +233,7 @@ private:
             c.op = w == "wait" ? ScriptOp::Wait : ScriptOp::Hold;
             c.duration = duration(r);
             end(r, "the duration");
+            addTime(c.duration);
         } else if (w == "press") {
             c.op = ScriptOp::Press;
             c.text = rest(r, "button name");

@@ -25,7 +25,10 @@
 // Every number is checked (see engine/core/limits.h): coordinates are finite
 // and at most 1e6 across; durations at most a day (86400 s) or 10,000,000
 // frames; `at` frames at most 10,000,000; `frametime` from 0.001 to 1 second;
-// `size` sides from 16 to 8192 pixels, as `--size` takes.
+// `size` sides from 16 to 8192 pixels, as `--size` takes. A whole script's
+// waits, holds and timed moves, added up line after line, also last at most a
+// day of seconds and at most 10,000,000 frames: the line that goes past either
+// is reported (once), so no script runs for ever a day at a time.
 //
 // A recording starts with `recording` and ends with `end`, so one cut short
 // (a crash, a full disk) is reported as cut instead of replaying as a shorter

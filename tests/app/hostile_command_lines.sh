@@ -64,6 +64,9 @@ expect 1 ":1: bad frame time '1e-09'" -- run "$pack" --headless --script "$(scri
 expect 1 ":1: bad x coordinate 'inf'" -- run "$pack" --headless --script "$(script inf.touch 'down 0 screen inf 3\n')"
 expect 1 ":1: bad frame number '99999999999'" -- run "$pack" --headless --script "$(script at.touch 'at 99999999999\n')"
 expect 1 ":1: bad frame count" -- run "$pack" --headless --script "$(script frames.touch 'wait 1e12 frames\n')"
+# A million waits of a thousand seconds each: refused at the line that passes a day, and only there.
+yes 'wait 1000' | head -n 1000000 >"$work/scripts/long.touch"
+expect 1 "long.touch:87: the script's waits, holds and timed moves add up to more than 86400 seconds" -- run "$pack" --headless --script "$work/scripts/long.touch"
 
 # A recording cut short is reported as cut; a whole one replays.
 expect 1 "cut short: it has no 'end' line" -- run "$pack" --headless --script "$(script cut.touch 'recording\nsize 64x64\nframetime 0.016\ndown 0 screen 1 1\nat 3\n')"

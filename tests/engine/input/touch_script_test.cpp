@@ -91,6 +91,10 @@ TEST(TouchScript, BadLinesNameTheirLine) {
         {"frametime 2", 1, "bad frame time '2'"},
         {"size 100000x100000", 1, "bad size '100000x100000' (expected WIDTHxHEIGHT, each from 16 to 8192"},
         {"size 8x8", 1, "bad size '8x8'"},
+        // A whole script's time is capped too: the line that goes past the cap is named, once.
+        {"wait 80000\nhold 6400\nwait 1\nwait 1", 3, "add up to more than 86400 seconds"},
+        {"down 0 world 1 2\nwait 86400\nmove 0 world 1 2 over 0.5", 3, "more than 86400 seconds"},
+        {"wait 9999999 frames\nwait 0.5\nwait 2 frames", 3, "add up to more than 10000000 frames"},
         // A recording must come to its end, and nothing follows an end.
         {"recording\nat 5", 2, "the recording is cut short: it has no 'end' line"},
         {"wait 1\nrecording\nend", 2, "'recording' must be the first line"},
