@@ -31,7 +31,6 @@
 #include "engine/input/touch_script_player.h"
 #include "engine/platform/web_window.h"
 #include "engine/render/game_host.h"
-#include "engine/runs/installed_packs.h"
 #include "engine/runs/run_set.h"
 
 #include <emscripten.h>

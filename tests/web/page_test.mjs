@@ -9,6 +9,7 @@
 // WEB_DIR (build/web), OUT_DIR (for the dumps and the browser's profile).
 import { spawn, execFileSync } from 'node:child_process';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { createRequire } from 'node:module';
 
@@ -351,7 +352,9 @@ async function main() {
     void restarted;
     for (const [w, h] of [[1280, 720], [2048, 1536]]) {
       const r = await framesPerSecond(browser, base, busiest, w, h);
-      console.log(`frame rate: ${busiest.pack} scene ${busiest.scene} (${r.objects} objects) at ${w}x${h}: ${r.fps.toFixed(1)} frames a second`);
+      // SwiftShader draws on the machine's cores, so the figure is read beside how busy they were.
+      console.log(`frame rate: ${busiest.pack} scene ${busiest.scene} (${r.objects} objects) at ${w}x${h}: ` +
+                  `${r.fps.toFixed(1)} frames a second (machine load ${os.loadavg()[0].toFixed(1)} on ${os.cpus().length} cores)`);
     }
     // A turn of the tablet, on a screen of twice the pixels: the game takes the new shape at full resolution.
     // Live, at the browser's own pace: a touch on the town's card enters the town once its pack has come.
