@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <condition_variable>
 #include <cstring>
 #include <functional>
 #include <mutex>
+#include <span>
 #include <thread>
 #include <type_traits>
 
@@ -91,6 +93,35 @@ inline bool solveSpan(float k, float invK, float c, float limit, float& lo, floa
 
 // Nearest 16.16 fixed point; the callers clamp, so the rounding of negatives hardly matters.
 inline int32_t toFixed(float f) { return int32_t(f * 65536.0f + 0.5f); }
+
+// Whether v[0..5] are two triangles that halve one axis-aligned rectangle along a diagonal,
+// with whole-pixel corners, covering every pixel of a width x height frame. Such a backdrop
+// paints every pixel once whatever the fill rule, so the frame can be cleared to its colour
+// instead. The rectangle is kept small enough (area below 2^21 pixels) that the edge sums of
+// the triangle fill are exact in float, so no pixel on the diagonal can fall between them.
+bool isBackdrop(const glm::vec2* v, int width, int height) {
+    float minX = v[0].x, maxX = v[0].x, minY = v[0].y, maxY = v[0].y;
+    for (int i = 1; i < 6; ++i) {
+        minX = std::min(minX, v[i].x), maxX = std::max(maxX, v[i].x);
+        minY = std::min(minY, v[i].y), maxY = std::max(maxY, v[i].y);
+    }
+    if (!(minX <= 0.0f && minY <= 0.0f && maxX >= float(width) && maxY >= float(height))) return false;
+    if (!((maxX - minX) * (maxY - minY) < float(1 << 21))) return false;
+    // Corners are numbered bit 0 = right, bit 1 = bottom; each triangle uses three of them.
+    int missing[2];
+    for (int t = 0; t < 2; ++t) {
+        int used = 0;
+        for (int i = 0; i < 3; ++i) {
+            glm::vec2 p = v[3 * t + i];
+            if (p.x != std::floor(p.x) || p.y != std::floor(p.y)) return false;
+            if ((p.x != minX && p.x != maxX) || (p.y != minY && p.y != maxY)) return false;
+            used |= 1 << ((p.x == maxX ? 1 : 0) | (p.y == maxY ? 2 : 0));
+        }
+        if (std::popcount(unsigned(used)) != 3) return false;
+        missing[t] = std::countr_zero(unsigned(~used & 15));
+    }
+    return (missing[0] ^ missing[1]) == 3; // opposite corners: the two halves meet on a diagonal
+}
 
 #if defined(__SSE2__)
 // Bilinear weights as ready vectors: splat[f] is f in every lane, pair[f] is 256 - f in the
@@ -295,7 +326,16 @@ void SoftwareBackend::draw(const DrawList& list, Color background) {
     quadTextures_.resize(quads.size());
     for (size_t i = 0; i < quads.size(); ++i) quadTextures_[i] = &texture(*quads[i].image);
 
-    const uint32_t bg = premultiplied(background);
+    uint32_t bg = premultiplied(background);
+    // An opaque rectangle over the whole frame drawn first (the scene's backdrop) hides the
+    // clear: the frame is filled with its colour in the same pass, and its two triangles skipped.
+    uint32_t skipVertices = 0;
+    if (!list.commands().empty() && list.commands()[0].kind == DrawList::Kind::Triangles) {
+        const TriangleBatch& b = list.batches()[list.commands()[0].index];
+        const uint32_t colour = premultiplied(b.color);
+        if (b.count >= 6 && (colour >> 24) == 255 && isBackdrop(list.vertices().data() + b.first, width_, height_))
+            bg = colour, skipVertices = 6;
+    }
     // Small frames (tests, thumbnails) are not worth waking threads for.
     const bool shared = threads_ > 1 && size_t(width_) * size_t(height_) >= 256 * 256 && list.commands().size() > 1;
     // Rows are drawn one band at a time, each pixel's commands in list order, so the band
@@ -307,7 +347,7 @@ void SoftwareBackend::draw(const DrawList& list, Color background) {
     auto drawRows = [&](int band) {
         int begin = band * bandRows, end = std::min(height_, begin + bandRows);
         std::fill(pixels_.begin() + ptrdiff_t(begin) * width_, pixels_.begin() + ptrdiff_t(end) * width_, bg);
-        drawBand(list, begin, end);
+        drawBand(list, begin, end, skipVertices);
     };
     if (shared) {
         if (!workers_) workers_ = std::make_unique<Workers>(threads_ - 1);
@@ -322,7 +362,7 @@ void SoftwareBackend::draw(const DrawList& list, Color background) {
     std::erase_if(textures_, [&](const auto& kv) { return frame_ - kv.second->lastUsed > 120; });
 }
 
-void SoftwareBackend::drawBand(const DrawList& list, int rowBegin, int rowEnd) {
+void SoftwareBackend::drawBand(const DrawList& list, int rowBegin, int rowEnd, uint32_t skipVertices) {
     auto quads = list.quads();
     auto batches = list.batches();
     auto vertices = list.vertices();
@@ -331,8 +371,9 @@ void SoftwareBackend::drawBand(const DrawList& list, int rowBegin, int rowEnd) {
             drawQuad(quads[c.index], *quadTextures_[c.index], rowBegin, rowEnd);
         } else {
             const TriangleBatch& b = batches[c.index];
-            drawTriangles(vertices.data() + b.first, b.count, b.color, rowBegin, rowEnd);
+            drawTriangles(vertices.data() + b.first + skipVertices, b.count - skipVertices, b.color, rowBegin, rowEnd);
         }
+        skipVertices = 0; // only ever the first command's
     }
 }
 
@@ -598,8 +639,10 @@ void SoftwareBackend::drawQuad(const TexturedQuad& q, const Texture& tex, int ro
         for (size_t k = 1; k < counts.size(); ++k) counts[k] += counts[k - 1];
         auto below = [&](int32_t c) { return counts[size_t(std::clamp(c, colLo, colHi + 1) - colLo)]; };
         // The rows are listed first, then drawn in one go.
-        thread_local std::vector<spans::UprightRow> rows;
-        rows.clear();
+        thread_local std::vector<spans::UprightRow> rowList;
+        rowList.resize(size_t(y1 - y0));
+        spans::UprightRow* const rows = rowList.data();
+        int listed = 0;
         // ib is zero too, so v is the same along the row: vc = id * sy, and V its fixed point.
         for (int y = y0; y < y1; ++y) {
             const float vc = id * (float(y) + 0.5f - q.topLeft.y);
@@ -617,19 +660,19 @@ void SoftwareBackend::drawQuad(const TexturedQuad& q, const Texture& tex, int ro
             const int a = dU >= 0 ? below(first) : n - below(last + 1);
             const int b = dU >= 0 ? below(last + 1) : n - below(first);
             if (a >= b) continue;
-            rows.push_back({pixels_.data() + size_t(y) * size_t(width_) + size_t(x0 + a), texels + textureRow * stride,
-                            a, b - a, V, int((bv >> 8) & 255)});
+            rows[listed++] = {pixels_.data() + size_t(y) * size_t(width_) + size_t(x0 + a), texels + textureRow * stride,
+                              a, b - a, V, int((bv >> 8) & 255)};
         }
 #if defined(DH_WIDE_SPAN_KERNELS)
         if (wide) {
             if (bilinear)
-                spans::bilinearRows(sampler, rows.data(), int(rows.size()), cols.data(), weights.data());
+                spans::bilinearRows(sampler, rows, listed, cols.data(), weights.data());
             else
-                spans::nearestRows(sampler, rows.data(), int(rows.size()), cols.data());
+                spans::nearestRows(sampler, rows, listed, cols.data());
             return;
         }
 #endif
-        for (const spans::UprightRow& r : rows)
+        for (const spans::UprightRow& r : std::span(rows, size_t(listed)))
             portableSpan(r.dst - (x0 + r.from), x0 + r.from, x0 + r.from + r.count,
                          int32_t(uint32_t(U) + uint32_t(r.from) * uint32_t(dU)), r.V);
         return;

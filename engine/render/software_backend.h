@@ -42,7 +42,8 @@ private:
     struct Texture; // premultiplied copy of an Image with a clear one-texel border
     struct Workers;
     const Texture& texture(const Image& image);
-    void drawBand(const DrawList& list, int rowBegin, int rowEnd);
+    /// `skipVertices` leading vertices of the first command are left out (a backdrop drawn as the clear).
+    void drawBand(const DrawList& list, int rowBegin, int rowEnd, uint32_t skipVertices);
     void drawQuad(const TexturedQuad& q, const Texture& tex, int rowBegin, int rowEnd);
     void drawTriangles(const glm::vec2* v, uint32_t count, Color color, int rowBegin, int rowEnd);
 

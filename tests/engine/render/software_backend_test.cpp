@@ -124,6 +124,25 @@ TEST_F(SoftwareBackendTest, ShapesCoverPixelCentresOnce) {
     EXPECT_EQ(px(out, 1, 3), kBlack);
 }
 
+TEST_F(SoftwareBackendTest, LeadingRectangleStandsInForTheClearOnlyWhenItHidesIt) {
+    // A first rectangle over the whole frame is drawn as the clear; one that is see-through or
+    // leaves a row uncovered must still show the background.
+    struct Case {
+        glm::vec2 max;
+        float alpha;
+        Px top, bottom;
+    };
+    for (const Case& c : {Case{{6, 4}, 1.0f, kBlue, kBlue}, Case{{6, 3}, 1.0f, kBlue, kRed},
+                          Case{{6, 4}, 0.5f, Px{127, 0, 128, 255}, Px{127, 0, 128, 255}}}) {
+        list.clear();
+        list.fillRect({0, 0}, c.max, Color{0, 0, 1, c.alpha});
+        backend.draw(list, Color::rgba(1, 0, 0));
+        Image out = backend.snapshot();
+        EXPECT_EQ(px(out, 0, 0), c.top) << c.max.y << " " << c.alpha;
+        EXPECT_EQ(px(out, 5, 3), c.bottom) << c.max.y << " " << c.alpha;
+    }
+}
+
 TEST_F(SoftwareBackendTest, ConcavePolygonLeavesItsNotchEmpty) {
     engine::SoftwareBackend big(8, 8, engine::Sampling::Nearest);
     std::array<glm::vec2, 6> ell{{{0, 0}, {8, 0}, {8, 8}, {4, 8}, {4, 4}, {0, 4}}};
