@@ -85,8 +85,8 @@ void Doll_Controller::PushTrolley(bool trolleyBeingPushed) {
         }
     }
     if (engine::CapsuleCollider2D* mask = myPropMask.get()) {
-        mask->offset = engine::Vec2(mask->offset.x, trolleyBeingPushed ? kPushingMaskOffsetY : kStandingMaskOffsetY);
-        mask->size = engine::Vec2(mask->size.x, trolleyBeingPushed ? kPushingMaskHeight : kStandingMaskHeight);
+        mask->offset = engine::Vec2(mask->offset->x, trolleyBeingPushed ? kPushingMaskOffsetY : kStandingMaskOffsetY);
+        mask->size = engine::Vec2(mask->size->x, trolleyBeingPushed ? kPushingMaskHeight : kStandingMaskHeight);
     }
     if (engine::BoxCollider2D* mask = myDollMask.get()) mask->setEnabled(trolleyBeingPushed);
     enableColliders(myLeftArm, !trolleyBeingPushed);

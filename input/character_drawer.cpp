@@ -56,8 +56,8 @@ void Character_Drawer::onFirstFrame() {
         const engine::Vec3 p = o.position();
         const engine::Vec3 scale = o.lossyScale();
         const engine::Vec2 s(std::fabs(scale.x), std::fabs(scale.y));
-        const engine::Vec2 centre(p.x + box->offset.x * s.x, p.y + box->offset.y * s.y);
-        const engine::Vec2 half(box->size.x * s.x * 0.5f, box->size.y * s.y * 0.5f);
+        const engine::Vec2 centre(p.x + box->offset->x * s.x, p.y + box->offset->y * s.y);
+        const engine::Vec2 half(box->size->x * s.x * 0.5f, box->size->y * s.y * 0.5f);
         triggers.push_back({centre - half, centre + half});
     }
     auto inside = [&](engine::Vec2 q) {

@@ -72,7 +72,7 @@ void MACHINE_Container::place(int slot, engine::GameObject& prop) {
     prop.setLocalPosition({at.x + slotOffset.x, at.y + slotOffset.y, at.z});
     if (auto* c = held_prop::collider(&prop); c && myBoxCollider2D) {
         c->size = myBoxCollider2D->size;
-        c->offset = {myBoxCollider2D->offset.x + (kMiddleX - at.x), myBoxCollider2D->offset.y + kColliderRise};
+        c->offset = {myBoxCollider2D->offset->x + (kMiddleX - at.x), myBoxCollider2D->offset->y + kColliderRise};
     }
 }
 

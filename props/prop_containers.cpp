@@ -54,7 +54,7 @@ void Prop_Container::place(int slot, engine::GameObject& prop) {
     prop.setLocalPosition(at);
     if (auto* c = held_prop::collider(&prop); c && myBoxCollider2D) {
         c->size = myBoxCollider2D->size;
-        c->offset = {myBoxCollider2D->offset.x - at.x, myBoxCollider2D->offset.y - at.y};
+        c->offset = {myBoxCollider2D->offset->x - at.x, myBoxCollider2D->offset->y - at.y};
     }
 }
 

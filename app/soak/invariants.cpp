@@ -26,7 +26,7 @@ std::optional<std::string> checkTree(const engine::GameObject& o) {
     if (!finite(o.localPosition()) || !finite(o.localRotation()) || !finite(o.localScale()) || !finite(o.position()))
         return "'" + o.path() + "' has a transform that is not a finite number";
     if (auto* body = o.getComponent<engine::Rigidbody2D>())
-        if (!std::isfinite(body->velocity.x) || !std::isfinite(body->velocity.y))
+        if (!std::isfinite(body->velocity->x) || !std::isfinite(body->velocity->y))
             return "'" + o.path() + "' has a velocity that is not a finite number";
     for (engine::GameObject* c : o.children())
         if (auto bad = checkTree(*c)) return bad;

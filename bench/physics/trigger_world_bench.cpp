@@ -7,10 +7,17 @@
 // static; its "stay" work is a walk over its touching contacts. The trigger
 // world also reports resting bodies standing in floors and masks, which Box2D's
 // world never pairs, so it does at least the same work.
+//
+// Each of the trigger world's and the service's runs also times Box2D's world
+// on the same scene and gives the ratio (counter "vs_box2d", below 1 = faster),
+// and the cases with a goal carry it in their label and counter "goal_us".
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
+#include <map>
 #include <random>
+#include <tuple>
 #include <vector>
 
 #include <box2d/box2d.h>
@@ -65,6 +72,29 @@ std::vector<Item> makeScene(int count, int movers, bool restTouches) {
     return items;
 }
 
+using Clock = std::chrono::steady_clock;
+
+double microsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+}
+
+// The goals for an idle scene and a busy one at 5,000 bodies.
+constexpr double kRestingServiceGoalUs = 40.0;
+constexpr double kMovingWorldGoalUs = 150.0;
+
+void setGoal(benchmark::State& state, double goalUs) {
+    state.counters["goal_us"] = goalUs;
+    state.SetLabel("goal_us=" + std::to_string(int(goalUs)));
+}
+
+double box2dStepMicros(int count, int movers, bool restTouches);
+
+// Our time per step over Box2D's on the same scene.
+void setBox2dRatio(benchmark::State& state, double ourMicrosPerStep) {
+    const double theirs = box2dStepMicros(int(state.range(0)), int(state.range(1)), state.range(2) != 0);
+    state.counters["vs_box2d"] = theirs > 0.0 ? ourMicrosPerStep / theirs : 0.0;
+}
+
 class CountingListener : public engine::ContactListener {
 public:
     std::int64_t events = 0;
@@ -113,13 +143,17 @@ void BM_TriggerWorldStep(benchmark::State& state) {
     for (int i = 0; i < 10; ++i) stepOnce();
     listener.events = 0;
     std::int64_t contacts = 0;
+    const Clock::time_point start = Clock::now();
     for (auto _ : state) {
         stepOnce();
         contacts += std::int64_t(world.contactCount());
     }
+    const double perStep = microsSince(start) / double(state.iterations());
     state.counters["contacts"] = benchmark::Counter(double(contacts), benchmark::Counter::kAvgIterations);
     state.counters["events"] = benchmark::Counter(double(listener.events), benchmark::Counter::kAvgIterations);
     state.counters["movers"] = double(movers.size());
+    if (state.range(0) == 5000 && state.range(1) == 500) setGoal(state, kMovingWorldGoalUs);
+    setBox2dRatio(state, perStep);
 }
 
 class B2Listener : public b2ContactListener {
@@ -135,61 +169,89 @@ public:
     }
 };
 
-void BM_Box2DWorldStep(benchmark::State& state) {
-    const auto items = makeScene(int(state.range(0)), int(state.range(1)), state.range(2) != 0);
-    b2World world(b2Vec2(0.0f, 0.0f));
-    world.SetContinuousPhysics(false); // sensors take no time of impact; spare the peer the pass
-    B2Listener listener;
-    world.SetContactListener(&listener);
-    std::vector<b2Body*> movers;
-    for (const Item& it : items) {
-        b2BodyDef bd;
-        bd.type = it.moving ? b2_dynamicBody : b2_staticBody;
-        bd.position.Set(it.pos.x, it.pos.y);
-        bd.angle = it.angle;
-        bd.gravityScale = 0.0f;
-        bd.linearVelocity.Set(it.velocity.x, it.velocity.y);
-        b2Body* body = world.CreateBody(&bd);
-        if (it.moving) movers.push_back(body);
-        b2FixtureDef fd;
-        fd.isSensor = it.trigger;
-        fd.density = 1.0f;
-        b2PolygonShape poly;
-        b2CircleShape circle;
-        if (it.kind == Kind::Circle) {
-            circle.m_radius = it.size.x * 0.5f;
-            fd.shape = &circle;
-        } else {
-            // Box2D's world has no capsule; its box is the nearest like-for-like.
-            poly.SetAsBox(it.size.x * 0.5f, it.size.y * 0.5f);
-            fd.shape = &poly;
+// Box2D's world on the scene, stepped as the benchmarks step theirs.
+class Box2DScene {
+public:
+    Box2DScene(int count, int movers, bool restTouches) : world_(b2Vec2(0.0f, 0.0f)) {
+        world_.SetContinuousPhysics(false); // sensors take no time of impact; spare the peer the pass
+        world_.SetContactListener(&listener_);
+        for (const Item& it : makeScene(count, movers, restTouches)) {
+            b2BodyDef bd;
+            bd.type = it.moving ? b2_dynamicBody : b2_staticBody;
+            bd.position.Set(it.pos.x, it.pos.y);
+            bd.angle = it.angle;
+            bd.gravityScale = 0.0f;
+            bd.linearVelocity.Set(it.velocity.x, it.velocity.y);
+            b2Body* body = world_.CreateBody(&bd);
+            if (it.moving) movers_.push_back(body);
+            b2FixtureDef fd;
+            fd.isSensor = it.trigger;
+            fd.density = 1.0f;
+            b2PolygonShape poly;
+            b2CircleShape circle;
+            if (it.kind == Kind::Circle) {
+                circle.m_radius = it.size.x * 0.5f;
+                fd.shape = &circle;
+            } else {
+                // Box2D's world has no capsule; its box is the nearest like-for-like.
+                poly.SetAsBox(it.size.x * 0.5f, it.size.y * 0.5f);
+                fd.shape = &poly;
+            }
+            body->CreateFixture(&fd);
         }
-        body->CreateFixture(&fd);
+        for (int i = 0; i < 10; ++i) step();
+        listener_.events = 0;
     }
-    int stepIndex = 0;
-    std::int64_t touching = 0;
-    auto stepOnce = [&] {
-        if (++stepIndex % kReverseEvery == 0)
-            for (b2Body* b : movers) b->SetLinearVelocity(-b->GetLinearVelocity());
-        world.Step(kDt, 8, 3);
+
+    void step() {
+        if (++stepIndex_ % kReverseEvery == 0)
+            for (b2Body* b : movers_) b->SetLinearVelocity(-b->GetLinearVelocity());
+        world_.Step(kDt, 8, 3);
         std::int64_t n = 0;
-        for (b2Contact* c = world.GetContactList(); c; c = c->GetNext())
+        for (b2Contact* c = world_.GetContactList(); c; c = c->GetNext())
             if (c->IsTouching()) {
                 ++n;
                 benchmark::DoNotOptimize(c->GetFixtureA());
             }
-        touching = n;
-    };
-    for (int i = 0; i < 10; ++i) stepOnce();
-    listener.events = 0;
+        touching_ = n;
+    }
+    std::int64_t touching() const { return touching_; }
+    std::int64_t events() const { return listener_.events; }
+    std::size_t movers() const { return movers_.size(); }
+
+private:
+    b2World world_;
+    B2Listener listener_;
+    std::vector<b2Body*> movers_;
+    int stepIndex_ = 0;
+    std::int64_t touching_ = 0;
+};
+
+// Timed once per scene for the ratios: enough steps for a steady figure.
+double box2dStepMicros(int count, int movers, bool restTouches) {
+    static std::map<std::tuple<int, int, bool>, double> timed;
+    const auto key = std::make_tuple(count, movers, restTouches);
+    if (auto it = timed.find(key); it != timed.end()) return it->second;
+    Box2DScene scene(count, movers, restTouches);
+    int steps = 0;
+    const Clock::time_point start = Clock::now();
+    while (steps < 20 || (microsSince(start) < 200'000.0 && steps < 100'000)) {
+        scene.step();
+        ++steps;
+    }
+    return timed[key] = microsSince(start) / steps;
+}
+
+void BM_Box2DWorldStep(benchmark::State& state) {
+    Box2DScene scene(int(state.range(0)), int(state.range(1)), state.range(2) != 0);
     std::int64_t contacts = 0;
     for (auto _ : state) {
-        stepOnce();
-        contacts += touching;
+        scene.step();
+        contacts += scene.touching();
     }
     state.counters["contacts"] = benchmark::Counter(double(contacts), benchmark::Counter::kAvgIterations);
-    state.counters["events"] = benchmark::Counter(double(listener.events + contacts), benchmark::Counter::kAvgIterations);
-    state.counters["movers"] = double(movers.size());
+    state.counters["events"] = benchmark::Counter(double(scene.events() + contacts), benchmark::Counter::kAvgIterations);
+    state.counters["movers"] = double(scene.movers());
 }
 
 // The same scene as game objects: the physics service's whole fixed step, with
@@ -242,35 +304,41 @@ void BM_PhysicsServiceStep(benchmark::State& state) {
     int stepIndex = 0;
     auto stepOnce = [&] {
         if (++stepIndex % kReverseEvery == 0)
-            for (auto* rb : movers) rb->velocity = -rb->velocity;
+            for (auto* rb : movers) rb->velocity = -rb->velocity.get();
         physics->physicsStep(kDt);
     };
     for (int i = 0; i < 10; ++i) stepOnce();
     std::int64_t contacts = 0;
+    const Clock::time_point start = Clock::now();
     for (auto _ : state) {
         stepOnce();
         contacts += std::int64_t(physics->world().contactCount());
     }
+    const double perStep = microsSince(start) / double(state.iterations());
     state.counters["contacts"] = benchmark::Counter(double(contacts), benchmark::Counter::kAvgIterations);
     state.counters["movers"] = double(movers.size());
+    if (state.range(0) == 5000 && state.range(1) == 0) setGoal(state, kRestingServiceGoalUs);
+    setBox2dRatio(state, perStep);
 }
 
-// {bodies, movers, resting bodies stand in floors and masks}.
+// {bodies, movers, resting bodies stand in floors and masks}: a tenth moving,
+// and none (an idle scene), from 500 to 20,000 bodies.
 void sizes(benchmark::internal::Benchmark* b) {
     b->ArgNames({"bodies", "movers", "restTouch"});
-    b->Args({100, 10, 1})->Args({1000, 100, 1})->Args({5000, 500, 1});
+    for (int n : {500, 5000, 20000}) b->Args({n, n / 10, 1});
+    for (int n : {500, 5000, 20000}) b->Args({n, 0, 1});
     b->Unit(benchmark::kMicrosecond);
 }
-// The cost follows the movers and the contacts, not the bodies at rest: none
-// moving; resting bodies apart from the zones; four times the bodies at rest
-// around the same 500 movers.
+// The cost follows the movers and the contacts, not the bodies at rest:
+// resting bodies apart from the zones; four times the bodies at rest around
+// the same 500 movers.
 void scaling(benchmark::internal::Benchmark* b) {
-    b->Args({5000, 0, 1})->Args({5000, 500, 0})->Args({20000, 500, 0})->Args({20000, 500, 1});
+    b->Args({5000, 500, 0})->Args({20000, 500, 0})->Args({20000, 500, 1});
 }
 
 BENCHMARK(BM_TriggerWorldStep)->Apply(sizes)->Apply(scaling);
-BENCHMARK(BM_Box2DWorldStep)->Apply(sizes)->Args({20000, 500, 0});
-BENCHMARK(BM_PhysicsServiceStep)->Apply(sizes)->Args({5000, 0, 1});
+BENCHMARK(BM_Box2DWorldStep)->Apply(sizes)->Apply(scaling);
+BENCHMARK(BM_PhysicsServiceStep)->Apply(sizes)->Apply(scaling);
 
 } // namespace
 

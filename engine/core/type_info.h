@@ -156,7 +156,9 @@ template <class T> const TypeInfo* typeOf() { return &T::staticType(); }
 
 template <class V> FieldType fieldTypeOf() {
     FieldType t;
-    if constexpr (std::is_same_v<V, bool>) t.kind = FieldKind::Bool;
+    // A wrapped value (a physics field) keeps the value at its own address.
+    if constexpr (requires { typename V::FieldValue; }) t = fieldTypeOf<typename V::FieldValue>();
+    else if constexpr (std::is_same_v<V, bool>) t.kind = FieldKind::Bool;
     else if constexpr (std::is_same_v<V, int>) t.kind = FieldKind::Int;
     else if constexpr (std::is_same_v<V, float>) t.kind = FieldKind::Float;
     else if constexpr (std::is_same_v<V, std::string>) t.kind = FieldKind::String;

@@ -27,6 +27,10 @@ void Collider::onDestroy() {
     if (service_) service_->colliderDestroyed(*this);
 }
 
+void Collider::physicsFieldChanged() {
+    if (service_) service_->colliderChanged(*this);
+}
+
 void Collider::describe(Describe<Collider>& d) {
     d.field("offset", &Collider::offset);
     d.field("isTrigger", &Collider::isTrigger);

@@ -6,12 +6,13 @@
 //
 // The shape follows the object's world position, z rotation and scale (a
 // mirrored object - negative scale, or turned round about y - mirrors its
-// offset), and its fields and the object's layer are read before every physics
-// step, so game code simply sets them. `enabled` is the component's enabled flag.
-// (Transforms and layers reach physics as the objects report their moves, so a
-// resting scene costs a step only the fields' comparison.)
+// offset). Game code simply sets the fields and the object's transform and
+// layer; they count from the next physics step. `enabled` is the component's
+// enabled flag. (Fields report their changes and objects their moves, so a
+// step reads only the colliders that changed: a resting scene costs nothing.)
 #include "engine/core/component.h"
 #include "engine/core/types.h"
+#include "engine/physics/physics_field.h"
 #include "engine/physics/physics_types.h"
 #include "engine/physics/trigger_world.h"
 
@@ -26,8 +27,8 @@ class PhysicsService;
 class Collider : public Component {
     DH_COMPONENT(Collider, Component)
 public:
-    Vec2 offset{0.0f, 0.0f};
-    bool isTrigger = false;
+    PhysicsField<Vec2, Collider> offset{this, {0.0f, 0.0f}};
+    PhysicsField<bool, Collider> isTrigger{this, false};
 
     /// The body this collider belongs to; null when none.
     Rigidbody2D* attachedRigidbody() const;
@@ -42,6 +43,9 @@ public:
 
 private:
     friend class PhysicsService;
+    template <class, class> friend class PhysicsField;
+    void physicsFieldChanged();
+
     // What the world was last told, so unchanged fields cost no world call; next
     // to the fields, so that the step's comparison of a collider reads little memory.
     bool syncedTrigger_ = false;
@@ -53,13 +57,14 @@ private:
     std::uint64_t poseStamp_ = 0;
     Ref<Rigidbody2D> body_;
     std::size_t slot_ = SIZE_MAX;
+    bool queued_ = false; // in the service's list of changed colliders
 };
 
 /// Scene data: "size" (1, 1 by default).
 class BoxCollider2D : public Collider {
     DH_COMPONENT(BoxCollider2D, Collider)
 public:
-    Vec2 size{1.0f, 1.0f};
+    PhysicsField<Vec2, Collider> size{this, {1.0f, 1.0f}};
     ColliderShape localShape() const override { return ColliderShape::box(size, offset); }
     static void describe(Describe<BoxCollider2D>& d);
 };
@@ -68,7 +73,7 @@ public:
 class CircleCollider2D : public Collider {
     DH_COMPONENT(CircleCollider2D, Collider)
 public:
-    float radius = 0.5f;
+    PhysicsField<float, Collider> radius{this, 0.5f};
     ColliderShape localShape() const override { return ColliderShape::circle(radius, offset); }
     static void describe(Describe<CircleCollider2D>& d);
 };
@@ -78,8 +83,8 @@ public:
 class CapsuleCollider2D : public Collider {
     DH_COMPONENT(CapsuleCollider2D, Collider)
 public:
-    Vec2 size{0.5f, 1.0f};
-    CapsuleDirection direction = CapsuleDirection::Vertical;
+    PhysicsField<Vec2, Collider> size{this, {0.5f, 1.0f}};
+    PhysicsField<CapsuleDirection, Collider> direction{this, CapsuleDirection::Vertical};
     ColliderShape localShape() const override { return ColliderShape::capsule(size, direction, offset); }
     static void describe(Describe<CapsuleCollider2D>& d);
 };

@@ -29,16 +29,6 @@ Pose2D poseOf(const GameObject& o) {
     return {{m[3][0], m[3][1]}, std::atan2(x.y, x.x), {sx, det < 0.0f ? -sy : sy}};
 }
 
-// How many components ahead the field comparisons fetch, and what they fetch:
-// the lines holding a component's fields and the state synced from them.
-constexpr std::size_t kFetchAhead = 8;
-inline void prefetchComponent(const void* c) {
-    const char* p = static_cast<const char*>(c);
-    __builtin_prefetch(p); // the type's table, for a collider's shape
-    __builtin_prefetch(p + 64);
-    __builtin_prefetch(p + 128);
-}
-
 // Someone hears the collider's contacts that go on: a listener on its object or on its body's.
 bool stayHeard(const Collider& c, const Rigidbody2D* rb) {
     const GameObject& own = c.gameObject();
@@ -113,9 +103,15 @@ void PhysicsService::colliderDestroyed(Collider& c) {
         if (Collider* other = colliderOf(world_.userData(p))) deliver(*other, c, ContactPhase::End);
 }
 
+void PhysicsService::colliderChanged(Collider& c) {
+    if (c.queued_ || c.slot_ >= colliders_.size()) return;
+    c.queued_ = true;
+    changedColliders_.emplace_back(&c);
+}
+
 void PhysicsService::bodyEnabled(Rigidbody2D& b) {
     if (b.body_) return;
-    const GameObject& o = b.gameObject();
+    GameObject& o = b.gameObject();
     const Vec3 p = o.position();
     BodyDef def;
     def.type = b.bodyType;
@@ -130,10 +126,11 @@ void PhysicsService::bodyEnabled(Rigidbody2D& b) {
     b.syncedVelocity_ = b.velocity;
     b.syncedPosition_ = def.position;
     b.poseStamp_ = o.transformStamp();
-    const_cast<GameObject&>(o).watchMoves();
+    o.watchMoves();
     b.slot_ = bodies_.size();
     bodies_.push_back(&b);
-    bodiesChanged_ = true;
+    updateFaller(b);
+    bodiesMoved_.emplace_back(&o);
 }
 
 void PhysicsService::bodyDisabled(Rigidbody2D& b) {
@@ -146,7 +143,30 @@ void PhysicsService::bodyDisabled(Rigidbody2D& b) {
         bodies_.pop_back();
         b.slot_ = SIZE_MAX;
     }
-    bodiesChanged_ = true;
+    updateFaller(b);
+    bodiesMoved_.emplace_back(&b.gameObject());
+}
+
+void PhysicsService::bodyChanged(Rigidbody2D& b) {
+    if (b.queued_ || !b.body_) return;
+    b.queued_ = true;
+    changedBodies_.emplace_back(&b);
+}
+
+// In the list of simulated dynamic bodies exactly while the world moves it by its velocity.
+void PhysicsService::updateFaller(Rigidbody2D& b) {
+    const bool falls = b.body_ && b.syncedType_ == BodyType::Dynamic && b.syncedSimulated_;
+    const bool listed = b.fallerSlot_ < fallers_.size() && fallers_[b.fallerSlot_] == &b;
+    if (falls == listed) return;
+    if (falls) {
+        b.fallerSlot_ = fallers_.size();
+        fallers_.push_back(&b);
+        return;
+    }
+    fallers_[b.fallerSlot_] = fallers_.back();
+    fallers_[b.fallerSlot_]->fallerSlot_ = b.fallerSlot_;
+    fallers_.pop_back();
+    b.fallerSlot_ = SIZE_MAX;
 }
 
 // ---- syncing the world with the scene ---------------------------------------------
@@ -201,26 +221,23 @@ void PhysicsService::syncMoved() {
     moved_.clear();
 }
 
-// The fields only: game code sets them at will.
+// The fields set since the last step.
 void PhysicsService::syncBodies() {
-    fallers_.clear();
-    // Bound by memory, not work: each body lies apart on the heap, so fetching
-    // some bodies ahead lets those reads overlap instead of waiting for each in turn.
-    const std::size_t n = bodies_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        if (i + kFetchAhead < n) prefetchComponent(bodies_[i + kFetchAhead]);
-        Rigidbody2D* b = bodies_[i];
-        const BodyHandle h = b->body_;
-        if (b->bodyType != b->syncedType_) world_.setBodyType(h, b->syncedType_ = b->bodyType);
-        if (b->simulated != b->syncedSimulated_) world_.setBodySimulated(h, b->syncedSimulated_ = b->simulated);
-        if (b->gravityScale != b->syncedGravityScale_)
-            world_.setGravityScale(h, b->syncedGravityScale_ = b->gravityScale);
-        if (b->velocity != b->syncedVelocity_) {
-            world_.setVelocity(h, b->velocity);
-            b->syncedVelocity_ = b->velocity;
+    for (const Ref<Rigidbody2D>& r : changedBodies_)
+        if (Rigidbody2D* b = r.get()) {
+            b->queued_ = false;
+            if (b->service_ == this && b->body_) syncBodyFields(*b);
         }
-        if (b->syncedType_ == BodyType::Dynamic && b->syncedSimulated_) fallers_.push_back(b);
-    }
+    changedBodies_.clear();
+}
+
+void PhysicsService::syncBodyFields(Rigidbody2D& b) {
+    const BodyHandle h = b.body_;
+    if (b.bodyType != b.syncedType_) world_.setBodyType(h, b.syncedType_ = b.bodyType);
+    if (b.simulated != b.syncedSimulated_) world_.setBodySimulated(h, b.syncedSimulated_ = b.simulated);
+    if (b.gravityScale != b.syncedGravityScale_) world_.setGravityScale(h, b.syncedGravityScale_ = b.gravityScale);
+    if (b.velocity != b.syncedVelocity_) world_.setVelocity(h, b.syncedVelocity_ = b.velocity);
+    updateFaller(b);
 }
 
 // Where the collider stands and which body it belongs to (a move may be a re-parenting).
@@ -239,36 +256,49 @@ void PhysicsService::syncStay(Collider& c) {
     if (const bool heard = stayHeard(c, c.body_.get()); heard != c.syncedStay_) world_.setReportsStay(c.proxy_, c.syncedStay_ = heard);
 }
 
-void PhysicsService::syncColliders() {
-    const bool listenersChanged = game_.stayListenerChanges() != stayListenerChanges_;
-    stayListenerChanges_ = game_.stayListenerChanges();
-    if (bodiesChanged_ || listenersChanged) {
-        // Rare: a body came or went, or a listener did; every collider looks again.
-        for (Collider* c : colliders_) {
-            if (bodiesChanged_) {
-                const GameObject& o = c->gameObject();
+void PhysicsService::syncColliderFields(Collider& c) {
+    if (const ColliderShape shape = c.localShape(); !(shape == c.syncedShape_))
+        world_.setShape(c.proxy_, c.syncedShape_ = shape);
+    if (c.isTrigger != c.syncedTrigger_) world_.setTrigger(c.proxy_, c.syncedTrigger_ = c.isTrigger);
+}
+
+// The colliders on `top` and below it, whose body may have come or gone.
+void PhysicsService::resyncSubtree(GameObject& top) {
+    std::vector<GameObject*> open{&top};
+    while (!open.empty()) {
+        GameObject* o = open.back();
+        open.pop_back();
+        for (const auto& comp : o->components())
+            if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->slot_ < colliders_.size() && colliders_[c->slot_] == c) {
                 syncPlacement(*c);
-                if (o.layer() != c->syncedLayer_) world_.setLayer(c->proxy_, c->syncedLayer_ = o.layer());
+                if (o->layer() != c->syncedLayer_) world_.setLayer(c->proxy_, c->syncedLayer_ = o->layer());
             }
-            syncStay(*c);
-        }
-        bodiesChanged_ = false;
-    }
-    const std::size_t n = colliders_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        if (i + kFetchAhead < n) prefetchComponent(colliders_[i + kFetchAhead]);
-        Collider* c = colliders_[i];
-        if (const ColliderShape shape = c->localShape(); !(shape == c->syncedShape_))
-            world_.setShape(c->proxy_, c->syncedShape_ = shape);
-        if (c->isTrigger != c->syncedTrigger_) world_.setTrigger(c->proxy_, c->syncedTrigger_ = c->isTrigger);
+        for (GameObject* child : o->children()) open.push_back(child);
     }
 }
 
+void PhysicsService::syncColliders() {
+    for (const Ref<GameObject>& r : bodiesMoved_)
+        if (GameObject* o = r.get()) resyncSubtree(*o);
+    bodiesMoved_.clear();
+    if (game_.stayListenerChanges() != stayListenerChanges_) {
+        // Rare: a listener came or went; every collider looks again.
+        stayListenerChanges_ = game_.stayListenerChanges();
+        for (Collider* c : colliders_) syncStay(*c);
+    }
+    for (const Ref<Collider>& r : changedColliders_)
+        if (Collider* c = r.get()) {
+            c->queued_ = false;
+            if (c->slot_ < colliders_.size() && colliders_[c->slot_] == c) syncColliderFields(*c);
+        }
+    changedColliders_.clear();
+}
+
 void PhysicsService::writeBackBodies() {
-    // Nothing runs between the sync and here, so the fallers found there are the ones the world moved.
+    // Nothing runs between the sync and here, so the fallers listed there are the ones the world moved.
     for (Rigidbody2D* b : fallers_) {
         const BodyHandle h = b->body_;
-        b->velocity = b->syncedVelocity_ = world_.velocity(h);
+        if (const Vec2 v = world_.velocity(h); v != b->syncedVelocity_) b->writeBackVelocity(v);
         const Vec2 p = world_.bodyPosition(h);
         if (p == b->syncedPosition_) continue;
         GameObject& o = b->gameObject();

@@ -1,7 +1,10 @@
 #pragma once
-// Trigger physics as an engine service: before each physics step it reads the
-// colliders' and bodies' fields and changed transforms into the trigger world,
-// steps it, moves dynamic bodies' objects, then delivers the contacts.
+// Trigger physics as an engine service: before each physics step it brings the
+// trigger world up to date with what changed since the last one (the colliders
+// and bodies whose fields were set, the objects that moved or changed layer,
+// the bodies that came or went, the objects whose stay listeners came or
+// went), steps it, moves dynamic bodies' objects, then delivers the contacts.
+// Nothing is done for what rests, so an idle scene's step costs next to nothing.
 //
 // Delivery: the step's events in the world's order (by proxy pair, see
 // trigger_world.h); for each event side a then side b; for each side, every
@@ -51,6 +54,9 @@ public:
     void colliderDestroyed(Collider& c);
     void bodyEnabled(Rigidbody2D& b);
     void bodyDisabled(Rigidbody2D& b);
+    // A field of the component was set to a new value.
+    void colliderChanged(Collider& c);
+    void bodyChanged(Rigidbody2D& b);
 
 private:
     void sync();
@@ -60,6 +66,10 @@ private:
     void syncColliders();
     void syncPlacement(Collider& c);
     void syncStay(Collider& c);
+    void syncBodyFields(Rigidbody2D& b);
+    void syncColliderFields(Collider& c);
+    void updateFaller(Rigidbody2D& b);
+    void resyncSubtree(GameObject& top);
     void writeBackBodies();
     void deliver(Collider& self, Collider& other, ContactPhase phase);
     Collider* colliderOf(std::uint64_t userData) const;
@@ -69,8 +79,11 @@ private:
     TriggerWorld world_;
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody2D*> bodies_;
-    std::vector<Rigidbody2D*> fallers_; // the simulated dynamic bodies of this step, found at its sync
-    bool bodiesChanged_ = false; // a body came or went: colliders look for theirs again
+    std::vector<Rigidbody2D*> fallers_; // the simulated dynamic bodies, as last synced
+    std::vector<Ref<Collider>> changedColliders_;
+    std::vector<Ref<Rigidbody2D>> changedBodies_;
+    // Objects whose body came or went: the colliders below them look for theirs again.
+    std::vector<Ref<GameObject>> bodiesMoved_;
     std::uint64_t stayListenerChanges_ = 0; // the game's count when the colliders' stay flags were last set
     std::vector<Ref<GameObject>> moved_;
     std::array<std::uint32_t, 32> layerRows_{};

@@ -15,6 +15,10 @@ void Rigidbody2D::onDisable() {
     if (service_) service_->bodyDisabled(*this);
 }
 
+void Rigidbody2D::physicsFieldChanged() {
+    if (service_) service_->bodyChanged(*this);
+}
+
 void Rigidbody2D::describe(Describe<Rigidbody2D>& d) {
     d.field("bodyType", &Rigidbody2D::bodyType);
     d.field("velocity", &Rigidbody2D::velocity);

@@ -5,11 +5,13 @@
 // only when code moves their object; a body with `simulated` false neither
 // moves nor has contacts, and its colliders are not hit by point queries.
 //
-// The fields are read before each physics step and `velocity` is written back
-// after it, so game code simply sets them. A disabled or inactive body does not
+// Game code simply sets the fields; they count from the next physics step
+// (each field reports its change, so a step reads only the bodies that
+// changed), and `velocity` is written back after each step. A disabled or inactive body does not
 // exist for physics: its colliders belong to the next body above, if any.
 #include "engine/core/component.h"
 #include "engine/core/types.h"
+#include "engine/physics/physics_field.h"
 #include "engine/physics/physics_types.h"
 #include "engine/physics/trigger_world.h"
 
@@ -24,10 +26,10 @@ class PhysicsService;
 class Rigidbody2D : public Component {
     DH_COMPONENT(Rigidbody2D, Component)
 public:
-    BodyType bodyType = BodyType::Dynamic;
-    Vec2 velocity{0.0f, 0.0f};
-    float gravityScale = 1.0f;
-    bool simulated = true;
+    PhysicsField<BodyType, Rigidbody2D> bodyType{this, BodyType::Dynamic};
+    PhysicsField<Vec2, Rigidbody2D> velocity{this, {0.0f, 0.0f}};
+    PhysicsField<float, Rigidbody2D> gravityScale{this, 1.0f};
+    PhysicsField<bool, Rigidbody2D> simulated{this, true};
 
     void onEnable() override;
     void onDisable() override;
@@ -37,6 +39,10 @@ public:
 private:
     friend class PhysicsService;
     friend class Collider;
+    template <class, class> friend class PhysicsField;
+    void physicsFieldChanged();
+    // The velocity the world integrated, written back without reporting a change.
+    void writeBackVelocity(Vec2 v) { velocity.value_ = syncedVelocity_ = v; }
     // What the world was last told, so unchanged fields cost no world call; next
     // to the fields, so that the step's comparison of a body reads one stretch of memory.
     BodyType syncedType_ = BodyType::Dynamic;
@@ -48,6 +54,8 @@ private:
     BodyHandle body_;
     std::uint64_t poseStamp_ = 0;
     std::size_t slot_ = SIZE_MAX;
+    std::size_t fallerSlot_ = SIZE_MAX; // in the service's list of simulated dynamic bodies
+    bool queued_ = false;               // in the service's list of changed bodies
 };
 
 } // namespace engine

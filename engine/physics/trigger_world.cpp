@@ -17,18 +17,18 @@ constexpr std::uint32_t kNone = UINT32_MAX;
 // margin and motion prediction: a mover then leaves its box (and queries the
 // tree for new pairs) every dozen steps or so instead of every few.
 constexpr float kTreeMargin = 0.2f;
+// How many pairs ahead a step fetches what their tests read.
+constexpr std::size_t kFetchAhead = 8;
 
 std::uint64_t pairKey(std::uint32_t a, std::uint32_t b) {
     if (a > b) std::swap(a, b);
     return (std::uint64_t(a) << 32) | b;
 }
 
-// What a pair's test reads comes first, so it sits in the first cache lines.
-struct Proxy {
+// What a pair's test reads (the baked shape and the flags) fills the first
+// cache line; the tree's box, read when the shapes' bounds part, the second.
+struct alignas(64) Proxy {
     detail::WorldShape world;
-    b2AABB fat{}; // the tree's box for this proxy
-    std::uint32_t body = kNone;
-    int layer = 0;
     bool alive = false;
     bool enabled = true;
     bool trigger = false;
@@ -38,6 +38,9 @@ struct Proxy {
     bool needsSync = false;  // pose or shape changed: rebake and move in the tree
     bool needsQuery = false; // look for new pairs: new proxy, left its fat box, or refiltered
     bool refiltered = false; // a contact rule input changed: recheck its pairs' rules
+    b2AABB fat{}; // the tree's box for this proxy
+    std::uint32_t body = kNone;
+    int layer = 0;
     std::uint32_t generation = 1;
     std::uint64_t user = 0;
     std::int32_t treeId = -1;
@@ -104,13 +107,23 @@ struct TriggerWorld::Impl {
     std::uint32_t stamp = 0;
 
     std::vector<std::uint32_t> touched;
-    std::vector<std::uint64_t> touching; // sorted keys in contact after the last step
-    // Keys of `touching` whose pairs were destroyed outside a step without an
-    // end event; taken out of `touching` in one pass before its next use, so
-    // tearing down a crowded scene is not quadratic.
-    std::vector<std::uint64_t> silentlyEnded;
+    // Pairs to evaluate this step, with the side that did not change (fetched ahead).
+    struct Work {
+        std::uint32_t pair, other;
+    };
+    std::vector<Work> work;
+    // Pairs in contact after the last step; a resting contact costs a step
+    // nothing unless a side reports its stays.
+    std::size_t touchingCount = 0;
+    // Sorted keys of the pairs in contact where a side reports stays.
+    std::vector<std::uint64_t> reported;
+    // Keys whose place in `reported` may be out of date: pairs destroyed
+    // outside a step without an end event, and contacts whose sides changed
+    // their stay reporting. Settled in one pass at the next step, so tearing
+    // down a crowded scene is not quadratic.
+    std::vector<std::uint64_t> recheck;
     std::vector<std::uint64_t> begun, ended;
-    std::vector<std::uint64_t> nextTouching;
+    std::vector<std::uint64_t> changed, nextReported;
     std::vector<ContactEvent> events;
 
     bool stepping = false;
@@ -196,14 +209,16 @@ struct TriggerWorld::Impl {
     }
 
     // --- pairs ----------------------------------------------------------------
-    bool hasPair(std::uint32_t a, std::uint32_t b) const {
+    // The pair of proxies a < b, or kNone.
+    std::uint32_t findPair(std::uint32_t a, std::uint32_t b) const {
         // Scanning the shorter list beats a hash: a mover has a handful of pairs.
         const auto& la = proxies[a].pairs;
         const auto& lb = proxies[b].pairs;
         for (std::uint32_t pi : (la.size() <= lb.size() ? la : lb))
-            if (pairs[pi].a == a && pairs[pi].b == b) return true;
-        return false;
+            if (pairs[pi].a == a && pairs[pi].b == b) return pi;
+        return kNone;
     }
+    bool hasPair(std::uint32_t a, std::uint32_t b) const { return findPair(a, b) != kNone; }
 
     void addPair(std::uint32_t a, std::uint32_t b) {
         if (a > b) std::swap(a, b);
@@ -245,8 +260,9 @@ struct TriggerWorld::Impl {
             if (reportEnd) {
                 ended.push_back(key);
             } else {
-                // Only outside a step: then `touching` mirrors the pair flags.
-                silentlyEnded.push_back(key);
+                // Only outside a step, so the count and `reported` mirror the pair flags.
+                --touchingCount;
+                recheck.push_back(key);
             }
         }
         unlink(pair.a, pair.slotA);
@@ -261,11 +277,19 @@ struct TriggerWorld::Impl {
         const Proxy& b = proxies[pair.b];
         // A pair is only ever made between proxies that could meet, so the
         // rules need a second look only after one side's inputs changed.
-        if (((a.refiltered || b.refiltered) && !canContact(a, b)) || !b2TestOverlap(a.fat, b.fat)) {
+        if ((a.refiltered || b.refiltered) && !canContact(a, b)) {
             destroyPair(pi);
             return;
         }
-        const bool now = detail::shapesOverlap(a.world, b.world, &pair.cache);
+        // Tight bounds that meet lie inside the tree's boxes, so only bounds
+        // that part need the boxes (read from the second line) to keep the pair.
+        bool now = false;
+        if (a.world.count > 0 && b.world.count > 0 && b2TestOverlap(a.world.aabb, b.world.aabb)) {
+            now = detail::shapesOverlap(a.world, b.world, &pair.cache);
+        } else if (!b2TestOverlap(a.fat, b.fat)) {
+            destroyPair(pi);
+            return;
+        }
         if (now != pair.touching) {
             (now ? begun : ended).push_back(pairKey(pair.a, pair.b));
             pair.touching = now;
@@ -292,18 +316,26 @@ struct TriggerWorld::Impl {
             queryFrom = i;
             tree.Query(this, p.fat);
         }
+        // Each pair of a changed proxy once. The pairs and their other sides
+        // lie apart in memory, so they are fetched some pairs ahead: bound by
+        // memory, not work, the step then waits for many reads at once.
         ++stamp;
+        work.clear();
         for (std::uint32_t i : touched) {
-            Proxy& p = proxies[i];
+            const Proxy& p = proxies[i];
             if (!p.alive) continue;
-            // Backwards, so a pair removed at k swaps in one already seen.
-            for (std::size_t k = p.pairs.size(); k-- > 0;) {
-                if (k >= p.pairs.size()) continue;
-                const std::uint32_t pi = p.pairs[k];
-                if (pairs[pi].stamp == stamp) continue;
-                pairs[pi].stamp = stamp;
-                evaluate(pi);
+            const std::size_t n = p.pairs.size();
+            for (std::size_t k = 0; k < n; ++k) {
+                if (k + kFetchAhead < n) __builtin_prefetch(&pairs[p.pairs[k + kFetchAhead]]);
+                Pair& pair = pairs[p.pairs[k]];
+                if (pair.stamp == stamp) continue;
+                pair.stamp = stamp;
+                work.push_back({p.pairs[k], pair.a == i ? pair.b : pair.a});
             }
+        }
+        for (std::size_t k = 0; k < work.size(); ++k) {
+            if (k + kFetchAhead < work.size()) __builtin_prefetch(&proxies[work[k + kFetchAhead].other]);
+            evaluate(work[k].pair);
         }
         for (std::uint32_t i : touched) proxies[i].touched = proxies[i].refiltered = false;
         touched.clear();
@@ -325,15 +357,12 @@ struct TriggerWorld::Impl {
 
     ProxyHandle handleOf(std::uint32_t i) const { return {i, proxies[i].generation}; }
 
-    void dropSilentlyEnded() {
-        if (silentlyEnded.empty()) return;
-        std::sort(silentlyEnded.begin(), silentlyEnded.end());
-        std::vector<std::uint64_t> kept;
-        kept.reserve(touching.size());
-        std::set_difference(touching.begin(), touching.end(), silentlyEnded.begin(), silentlyEnded.end(),
-                            std::back_inserter(kept));
-        touching.swap(kept);
-        silentlyEnded.clear();
+    // Whether the pair a < b is in contact now with a side reporting stays.
+    bool reportedNow(std::uint64_t key) const {
+        const auto a = std::uint32_t(key >> 32), b = std::uint32_t(key);
+        if (!proxies[a].alive || !proxies[b].alive) return false;
+        const std::uint32_t pi = findPair(a, b);
+        return pi != kNone && pairs[pi].touching && (proxies[a].reportsStay || proxies[b].reportsStay);
     }
 
     // A heap of props dropped at once begins thousands of contacts in one
@@ -343,10 +372,13 @@ struct TriggerWorld::Impl {
         trimScratch(events);
         trimScratch(begun);
         trimScratch(ended);
-        // Swapped with `touching` every step: it only needs to fit what touches now.
-        if (nextTouching.capacity() > 2 * touching.size() + kKeptScratch) {
-            nextTouching.clear();
-            nextTouching.shrink_to_fit();
+        trimScratch(work);
+        trimScratch(changed);
+        trimScratch(recheck);
+        // Swapped with `reported` when contacts change: it only needs to fit what is reported now.
+        if (nextReported.capacity() > 2 * reported.size() + kKeptScratch) {
+            nextReported.clear();
+            nextReported.shrink_to_fit();
         }
     }
     static constexpr std::size_t kKeptScratch = 256;
@@ -356,36 +388,59 @@ struct TriggerWorld::Impl {
         if (v.capacity() > kKeptScratch && v.size() < v.capacity() / 4) std::vector<T>(v.begin(), v.end()).swap(v);
     }
 
+    // Begins and ends as they happened, stays only for `reported`: a step
+    // where nothing began or ended and nobody listens for stays walks no list.
     void buildEvents() {
-        dropSilentlyEnded();
         std::sort(begun.begin(), begun.end());
         std::sort(ended.begin(), ended.end());
+        touchingCount += begun.size();
+        touchingCount -= ended.size();
         events.clear();
-        nextTouching.clear();
-        std::size_t i = 0, j = 0, k = 0;
+        if (!begun.empty() || !ended.empty() || !recheck.empty()) {
+            // The keys whose place in `reported` may change, each looked up once.
+            changed.clear();
+            changed.insert(changed.end(), begun.begin(), begun.end());
+            changed.insert(changed.end(), ended.begin(), ended.end());
+            changed.insert(changed.end(), recheck.begin(), recheck.end());
+            std::sort(changed.begin(), changed.end());
+            changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+            recheck.clear();
+            nextReported.clear();
+            std::size_t i = 0;
+            for (const std::uint64_t key : changed) {
+                while (i < reported.size() && reported[i] < key) nextReported.push_back(reported[i++]);
+                if (i < reported.size() && reported[i] == key) ++i;
+                if (reportedNow(key)) nextReported.push_back(key);
+            }
+            nextReported.insert(nextReported.end(), reported.begin() + std::ptrdiff_t(i), reported.end());
+            reported.swap(nextReported);
+        }
         auto emit = [&](ContactPhase phase, std::uint64_t key) {
             const auto a = std::uint32_t(key >> 32), b = std::uint32_t(key);
             events.push_back({phase, handleOf(a), handleOf(b), proxies[a].user, proxies[b].user});
         };
-        while (i < touching.size() || j < begun.size()) {
-            if (j == begun.size() || (i < touching.size() && touching[i] < begun[j])) {
-                const std::uint64_t key = touching[i++];
-                while (k < ended.size() && ended[k] < key) ++k;
-                if (k < ended.size() && ended[k] == key) {
-                    emit(ContactPhase::End, key);
-                    ++k;
-                } else {
-                    if (proxies[std::uint32_t(key >> 32)].reportsStay || proxies[std::uint32_t(key)].reportsStay)
-                        emit(ContactPhase::Stay, key);
-                    nextTouching.push_back(key);
-                }
-            } else {
-                const std::uint64_t key = begun[j++];
+        // Three sorted lists into one, by pair: a begun pair is in `reported`
+        // too when it reports stays, and gives only its begin.
+        std::size_t i = 0, j = 0, k = 0;
+        constexpr std::uint64_t kEnd = UINT64_MAX;
+        for (;;) {
+            const std::uint64_t r = i < reported.size() ? reported[i] : kEnd;
+            const std::uint64_t bg = j < begun.size() ? begun[j] : kEnd;
+            const std::uint64_t en = k < ended.size() ? ended[k] : kEnd;
+            const std::uint64_t key = std::min({r, bg, en});
+            if (key == kEnd) break;
+            if (key == bg) {
                 emit(ContactPhase::Begin, key);
-                nextTouching.push_back(key);
+                ++j;
+                if (key == r) ++i;
+            } else if (key == en) {
+                emit(ContactPhase::End, key);
+                ++k;
+            } else {
+                emit(ContactPhase::Stay, key);
+                ++i;
             }
         }
-        touching.swap(nextTouching);
         begun.clear();
         ended.clear();
     }
@@ -654,7 +709,11 @@ void TriggerWorld::setBody(ProxyHandle proxy, BodyHandle body) {
 }
 
 void TriggerWorld::setReportsStay(ProxyHandle proxy, bool reports) {
-    if (Proxy* p = impl_->get(proxy)) p->reportsStay = reports;
+    Proxy* p = impl_->get(proxy);
+    if (!p || p->reportsStay == reports) return;
+    p->reportsStay = reports;
+    for (std::uint32_t pi : p->pairs)
+        if (const Pair& pair = impl_->pairs[pi]; pair.touching) impl_->recheck.push_back(pairKey(pair.a, pair.b));
 }
 
 void TriggerWorld::setUserData(ProxyHandle proxy, std::uint64_t userData) {
@@ -751,7 +810,7 @@ bool TriggerWorld::shapesOverlap(ProxyHandle a, ProxyHandle b) {
     return pa && pb && detail::shapesOverlap(pa->world, pb->world);
 }
 
-std::size_t TriggerWorld::contactCount() const { return impl_->touching.size() - impl_->silentlyEnded.size(); }
+std::size_t TriggerWorld::contactCount() const { return impl_->touchingCount; }
 std::size_t TriggerWorld::proxyCount() const { return impl_->liveProxies; }
 
 } // namespace engine

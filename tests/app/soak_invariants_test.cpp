@@ -47,7 +47,7 @@ TEST_F(SoakInvariants, EachBrokenPromiseIsNamed) {
          "has a transform that is not a finite number"},
         {"an infinite velocity",
          [](auto&, engine::GameObject* c) {
-             c->getComponent<engine::Rigidbody2D>()->velocity.x = std::numeric_limits<float>::infinity();
+             c->getComponent<engine::Rigidbody2D>()->velocity = {std::numeric_limits<float>::infinity(), 0.0f};
          },
          "has a velocity that is not a finite number"},
         {"a prop destroyed by no rule", [](engine::Game& g, engine::GameObject* c) { g.destroy(c); },

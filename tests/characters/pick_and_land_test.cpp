@@ -64,7 +64,7 @@ TEST_F(PickAndLand, ReleasedInTheAirFallsUnderGravityAndLandsOnTheFirstFloor) {
     EXPECT_EQ(layerOf(*doll), "Selected") << "layer unchanged while falling";
     frames(10);
     EXPECT_LT(posOf(*doll).y, 4.0f);
-    EXPECT_LT(doll->myRigidbody2D->velocity.y, 0.0f);
+    EXPECT_LT(doll->myRigidbody2D->velocity->y, 0.0f);
 
     settle(*doll);
     ASSERT_TRUE(isKinematic(*doll));

@@ -369,8 +369,8 @@ Box boxOf(const engine::GameObject& o) {
     const auto* c = o.getComponent<engine::BoxCollider2D>();
     const engine::Vec3 s = o.lossyScale();
     const engine::Vec2 scale(std::fabs(s.x), std::fabs(s.y));
-    const engine::Vec2 centre = engine::Vec2(o.position()) + c->offset * scale;
-    return {centre - c->size * scale * 0.5f, centre + c->size * scale * 0.5f};
+    const engine::Vec2 centre = engine::Vec2(o.position()) + c->offset.get() * scale;
+    return {centre - c->size.get() * scale * 0.5f, centre + c->size.get() * scale * 0.5f};
 }
 
 /// Where a character's child ends up when the character stands at `root` turned by `degrees`.

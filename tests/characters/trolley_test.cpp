@@ -157,10 +157,10 @@ TEST_F(Trolley, ThePoseMovesFeetAndMasksAndSwitchesMaskAndArms) {
     d->PushTrolley(true);
     EXPECT_TRUE(d->isPushingTrolley);
     expectNear(d->myFeet->localPosition(), {0, -2.6f, 0}, "pushing feet");
-    EXPECT_FLOAT_EQ(d->myPropMask->offset.x, 0.1f) << "the mask's x stays";
-    EXPECT_FLOAT_EQ(d->myPropMask->offset.y, 0.0f);
-    EXPECT_FLOAT_EQ(d->myPropMask->size.x, 0.35f);
-    EXPECT_FLOAT_EQ(d->myPropMask->size.y, 5.5f);
+    EXPECT_FLOAT_EQ(d->myPropMask->offset->x, 0.1f) << "the mask's x stays";
+    EXPECT_FLOAT_EQ(d->myPropMask->offset->y, 0.0f);
+    EXPECT_FLOAT_EQ(d->myPropMask->size->x, 0.35f);
+    EXPECT_FLOAT_EQ(d->myPropMask->size->y, 5.5f);
     EXPECT_TRUE(d->myDollMask->enabled());
     for (auto* arm : {d->myLeftArm.get(), d->myRightArm.get()})
         EXPECT_FALSE(arm->getComponent<engine::BoxCollider2D>()->enabled()) << arm->name();
@@ -171,8 +171,8 @@ TEST_F(Trolley, ThePoseMovesFeetAndMasksAndSwitchesMaskAndArms) {
     d->PushTrolley(false);
     EXPECT_FALSE(d->isPushingTrolley);
     expectNear(d->myFeet->localPosition(), {0, -0.9f, 0}, "standing feet");
-    EXPECT_FLOAT_EQ(d->myPropMask->offset.y, 0.9f);
-    EXPECT_FLOAT_EQ(d->myPropMask->size.y, 3.8f);
+    EXPECT_FLOAT_EQ(d->myPropMask->offset->y, 0.9f);
+    EXPECT_FLOAT_EQ(d->myPropMask->size->y, 3.8f);
     EXPECT_FALSE(d->myDollMask->enabled());
     for (auto* arm : {d->myLeftArm.get(), d->myRightArm.get()})
         EXPECT_TRUE(arm->getComponent<engine::BoxCollider2D>()->enabled()) << arm->name();

@@ -95,8 +95,8 @@ TEST_F(Containers, PropsFillTheSlotsInOrderAndOnlyTheTopOneCanBeTouched) {
         EXPECT_FALSE(t.mySortingGroup->enabled()) << "draws as part of the basket";
         // Its collider lies exactly over the basket's, so touching the basket picks it.
         EXPECT_EQ(collider(t).size, kBasketSize);
-        EXPECT_NEAR(collider(t).offset.x, kBasketOffset.x - Prop_Container::kSlotPositions[i].x, 1e-5f);
-        EXPECT_NEAR(collider(t).offset.y, kBasketOffset.y - Prop_Container::kSlotPositions[i].y, 1e-5f);
+        EXPECT_NEAR(collider(t).offset->x, kBasketOffset.x - Prop_Container::kSlotPositions[i].x, 1e-5f);
+        EXPECT_NEAR(collider(t).offset->y, kBasketOffset.y - Prop_Container::kSlotPositions[i].y, 1e-5f);
         EXPECT_EQ(touchable(t), i == 2);
     }
 
@@ -228,8 +228,8 @@ TEST_F(Containers, TheMachineHoldsFiveInTheRegistryAndRefusesASixth) {
         EXPECT_EQ(t.gameObject().parent(), propsParent) << "stays under the props root";
         EXPECT_TRUE(t.inMachine);
         EXPECT_TRUE(isKinematic(t));
-        EXPECT_NEAR(collider(t).offset.x, 58.8f - slot.x, 1e-4f);
-        EXPECT_NEAR(collider(t).offset.y, 0.2f + 1.0f, 1e-5f);
+        EXPECT_NEAR(collider(t).offset->x, 58.8f - slot.x, 1e-4f);
+        EXPECT_NEAR(collider(t).offset->y, 0.2f + 1.0f, 1e-5f);
         EXPECT_EQ(touchable(t), i == 4);
     }
 
@@ -403,7 +403,7 @@ protected:
     /// The middle of a container's or machine's area.
     static engine::Vec2 middle(engine::GameObject& o) {
         auto* box = o.getComponent<engine::BoxCollider2D>();
-        return at(o) + box->offset;
+        return at(o) + box->offset.get();
     }
 };
 

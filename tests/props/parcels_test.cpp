@@ -314,9 +314,9 @@ TEST_F(Parcels, ASuitcaseOpensAndClosesOnTaps) {
     for (const auto& s : steps) {
         suitcase->TriggerSuitcase();
         EXPECT_EQ(suitcase->isOpen, s.open);
-        EXPECT_FLOAT_EQ(box->offset.y, s.offsetY);
-        EXPECT_FLOAT_EQ(box->size.y, s.height);
-        EXPECT_FLOAT_EQ(box->size.x, 1.76f);
+        EXPECT_FLOAT_EQ(box->offset->y, s.offsetY);
+        EXPECT_FLOAT_EQ(box->size->y, s.height);
+        EXPECT_FLOAT_EQ(box->size->x, 1.76f);
         EXPECT_EQ(o->find("Back")->activeSelf(), s.open);
         EXPECT_EQ(o->find("Inside")->activeSelf(), s.open);
         EXPECT_NE(o->getComponent<engine::SpriteRenderer>()->sprite.path().find(s.sprite), std::string::npos);

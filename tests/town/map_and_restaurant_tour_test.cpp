@@ -67,8 +67,8 @@ TEST_F(TownMap, AtEveryScreenShapeTheCameraStopsWhereTheLevelsStreetEnds) {
             ASSERT_TRUE(game.loadSceneNow(level));
             run(0.3);
             engine::BoxCollider2D* box = find<engine::BoxCollider2D>("PanSurface");
-            const float middle = find("PanSurface").position().x + box->offset.x;
-            const float left = middle - box->size.x / 2, right = middle + box->size.x / 2;
+            const float middle = find("PanSurface").position().x + box->offset->x;
+            const float left = middle - box->size->x / 2, right = middle + box->size->x / 2;
             for (float target : {-200.0f, 200.0f}) {
                 goTo(target);
                 const engine::WorldRect seen = engine::Camera::main()->visibleRect();

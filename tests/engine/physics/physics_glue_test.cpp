@@ -119,7 +119,7 @@ TEST_F(PhysicsGlue, DynamicBodyFallsMovesItsObjectAndBothObjectsHear) {
     // The collider's object first, then its body's object.
     EXPECT_EQ(log, (Log{"Floor begin Feet", "Feet begin Floor", "Doll begin Floor"}));
     EXPECT_LT(doll->position().y, -0.8f);
-    EXPECT_LT(rb->velocity.y, -1.0f);
+    EXPECT_LT(rb->velocity->y, -1.0f);
     EXPECT_NEAR(feet->position().y, doll->position().y - 0.5f, 1e-5f);
     EXPECT_EQ(feet->getComponent<BoxCollider2D>()->attachedRigidbody(), rb);
 }
@@ -245,6 +245,100 @@ TEST_F(PhysicsGlue, EveryWayASideGoesAwayEndsTheContact) {
         EXPECT_EQ(step(), c.expected);
         EXPECT_EQ(step(), Log{});
     }
+}
+
+// Physics hears of changes instead of looking at every collider and body, so
+// each way game code changes something between steps must still reach the next
+// step: a mover kept apart from (or out of reach of) a zone, then one change.
+TEST_F(PhysicsGlue, EveryChangeBetweenStepsReachesTheNextStep) {
+    struct Mover {
+        GameObject* holder; // two levels up: Holder / Arm / Mover
+        GameObject* object;
+        Rigidbody2D* body;
+        BoxCollider2D* box;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(GameObject* zone, Mover& m)> setup, apply;
+        Log expected = {"Zone begin Mover", "Mover begin Zone"};
+        bool moverHasBody = true;
+    };
+    auto inside = [](Mover& m) { m.holder->setPosition({0, 0, 0}); };
+    const Case cases[] = {
+        {"moved by its grandparent after it moved itself", {},
+         [](GameObject*, Mover& m) {
+             m.object->setLocalPosition({0.2f, 0, 0});
+             m.holder->setPosition({0, 0, 0});
+         }},
+        {"size set", {}, [](GameObject*, Mover& m) { m.box->size = {9, 1}; }},
+        {"offset set", {}, [](GameObject*, Mover& m) { m.box->offset = {-5, 0}; }},
+        {"size set while switched off, then switched on", [](GameObject*, Mover& m) { m.box->setEnabled(false); },
+         [](GameObject*, Mover& m) {
+             m.box->size = {9, 1};
+             m.box->setEnabled(true);
+         }},
+        {"trigger flag set", [&](GameObject* zone, Mover& m) { zone->getComponent<BoxCollider2D>()->isTrigger = false, inside(m); },
+         [](GameObject*, Mover& m) { m.box->isTrigger = true; }},
+        {"back on a layer that meets", [&](GameObject*, Mover& m) { m.object->setLayer(12), inside(m); },
+         [](GameObject*, Mover& m) { m.object->setLayer(0); }},
+        {"body back in the simulation", [&](GameObject*, Mover& m) { m.body->simulated = false, inside(m); },
+         [](GameObject*, Mover& m) { m.body->simulated = true; }},
+        {"velocity set", [](GameObject*, Mover& m) { m.body->bodyType = BodyType::Dynamic, m.body->gravityScale = 0; },
+         [](GameObject*, Mover& m) { m.body->velocity = {-300, 0}; }}, // five units in one step
+        {"a body comes above a lone collider", [&](GameObject*, Mover& m) { inside(m); },
+         [this](GameObject*, Mover& m) { body(m.holder); }, {"Zone begin Mover", "Mover begin Zone"}, false},
+        {"size set and set back", {},
+         [](GameObject*, Mover& m) {
+             m.box->size = {9, 1};
+             m.box->size = {1, 1};
+         },
+         {}},
+    };
+    PackSettings settings = testing_support::smallPackSettings();
+    settings.fixedStep = float(kFrame);
+    settings.layerMatrix.fill(0xffffffffu);
+    settings.layerMatrix[12] &= ~(1u << 10);
+    settings.layerMatrix[10] &= ~(1u << 12);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game = std::make_unique<Game>();
+        game->usePack(Pack::fromSettings(settings));
+        contactLog().clear(); // the last case's game said its ends as it went
+        GameObject* zone = object("Zone", {0, 0});
+        zone->setLayer(10);
+        box(zone, {2, 2}, true);
+        Mover m;
+        m.holder = game->createObject("Holder");
+        m.holder->setPosition({5, 0, 0});
+        GameObject* arm = game->createObject("Arm", m.holder);
+        m.object = object("Mover", {5, 0}, arm);
+        m.object->setLocalPosition({0, 0, 0});
+        m.body = c.moverHasBody ? body(m.object) : nullptr;
+        m.box = box(m.object);
+        if (c.setup) c.setup(zone, m);
+        EXPECT_EQ(step(), Log{});
+        c.apply(zone, m);
+        EXPECT_EQ(step(), c.expected);
+    }
+}
+
+// Switched off and on again before a step, a collider keeps its contacts; off
+// for a step, it ends them and begins them anew.
+TEST_F(PhysicsGlue, SwitchedOffAndOnKeepsOrRenewsContacts) {
+    GameObject* zone = game->createObject("Zone");
+    box(zone, {2, 2}, true);
+    GameObject* prop = object("Prop", {0.5f, 0});
+    body(prop);
+    auto* c = box(prop);
+    EXPECT_EQ(step(), (Log{"Prop begin Zone"}));
+    c->setEnabled(false);
+    c->setEnabled(true);
+    EXPECT_EQ(step(), (Log{"Prop stay Zone"}));
+    c->setEnabled(false);
+    EXPECT_EQ(step(), (Log{"Prop end Zone"}));
+    EXPECT_EQ(step(), Log{});
+    c->setEnabled(true);
+    EXPECT_EQ(step(), (Log{"Prop begin Zone"}));
 }
 
 // Contacts that go on are sent only where a component listens for them: on the

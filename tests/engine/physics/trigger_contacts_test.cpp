@@ -307,6 +307,45 @@ TEST_F(TriggerContacts, PairsAtRestKeepStaying) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(step(), (Log{"stay 1-2", "stay 1-3"}));
 }
 
+// Stays come only for pairs where a side reports them, from the step after
+// that changes; begins and ends always come.
+TEST_F(TriggerContacts, StaysFollowWhoReportsThem) {
+    auto quiet = [&](BodyHandle b, glm::vec2 pos, std::uint64_t name, bool trigger) {
+        return world.createProxy({.body = b, .shape = ColliderShape::box({1, 1}), .pose = {pos},
+                                  .isTrigger = trigger, .userData = name, .reportsStay = false});
+    };
+    const ProxyHandle zone = quiet(body(BodyType::Static), {0, 0}, 1, true);
+    const ProxyHandle a = quiet(body(BodyType::Static), {0.5f, 0}, 2, false);
+    const ProxyHandle b = quiet(body(BodyType::Static), {-0.5f, 0}, 3, false);
+    const BodyHandle moverBody = body(BodyType::Dynamic);
+    const ProxyHandle mover = quiet(moverBody, {3, 0}, 4, false);
+    EXPECT_EQ(step(), (Log{"begin 1-2", "begin 1-3"}));
+    EXPECT_EQ(step(), Log{});
+    world.setReportsStay(a, true);
+    EXPECT_EQ(step(), (Log{"stay 1-2"}));
+    world.setReportsStay(zone, true);
+    EXPECT_EQ(step(), (Log{"stay 1-2", "stay 1-3"}));
+    world.setReportsStay(zone, false); // and back before the step
+    world.setReportsStay(zone, true);
+    EXPECT_EQ(step(), (Log{"stay 1-2", "stay 1-3"}));
+    world.setReportsStay(zone, false);
+    world.setReportsStay(a, false);
+    EXPECT_EQ(step(), Log{});
+    // A quiet mover passing through the quiet zone: its begin and end only.
+    world.setPose(mover, {{0, 0}});
+    EXPECT_EQ(step(), (Log{"begin 1-4"}));
+    EXPECT_EQ(step(), Log{});
+    world.setReportsStay(b, true);
+    world.setPose(mover, {{3, 0}});
+    EXPECT_EQ(step(), (Log{"stay 1-3", "end 1-4"}));
+    // Gone without ends (its owner told the other sides): no stays either.
+    world.destroyProxy(b, false);
+    EXPECT_EQ(world.contactCount(), 1u);
+    EXPECT_EQ(step(), Log{});
+    world.setReportsStay(zone, true);
+    EXPECT_EQ(step(), (Log{"stay 1-2"}));
+}
+
 // Random scene, stepped twice from scratch: the same events in the same order,
 // sorted by proxy pair.
 Log runRandomScene(unsigned seed) {
