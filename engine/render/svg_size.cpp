@@ -87,12 +87,15 @@ std::optional<double> length(std::string_view text) {
     return value;
 }
 
-// A viewBox: four numbers apart by spaces or commas; gives its width and height.
+// A viewBox: four numbers apart by spaces or commas, from its first character
+// on (the parser takes a leading space for a missing number); gives its width
+// and height.
 bool viewBox(std::string_view text, double& width, double& height) {
     double values[4];
     size_t i = 0;
     for (double& v : values) {
-        while (i < text.size() && (text[i] == ' ' || text[i] == ',')) ++i;
+        if (&v != values)
+            while (i < text.size() && (text[i] == ' ' || text[i] == ',')) ++i;
         auto read = number(text.substr(i));
         if (!read) return false;
         v = read->first;
@@ -151,6 +154,14 @@ bool svgDeclaredSize(std::string_view text, double& width, double& height, std::
         out = *got;
         return true;
     };
+    // The parser stops reading the element's attributes at a viewBox of fewer
+    // than four numbers, so a size given after it would be lost.
+    double boxWidth = 0, boxHeight = 0;
+    if (box && !viewBox(*box, boxWidth, boxHeight)) {
+        error = "the svg viewBox '" + std::string(box->substr(0, 40)) +
+                "' is not four numbers apart by spaces or commas";
+        return false;
+    }
     if (w || h) {
         if (!w || !h) {
             error = std::string("the svg has a ") + (w ? "width" : "height") + " without a " +
@@ -159,10 +170,12 @@ bool svgDeclaredSize(std::string_view text, double& width, double& height, std::
         }
         return size(w, "width", width) && size(h, "height", height);
     }
-    if (!box || !viewBox(*box, width, height)) {
+    if (!box) {
         error = "an SVG states its size (width and height in pixels, or a viewBox)";
         return false;
     }
+    width = boxWidth;
+    height = boxHeight;
     return true;
 }
 

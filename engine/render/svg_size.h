@@ -10,8 +10,10 @@
 //  - exactly one element named `svg`, its start tag closed by '>' (the parser
 //    takes the last one it meets and ignores an unclosed one);
 //  - on it, `width` and `height` both given, as plain decimal numbers with an
-//    optional px, mm, cm, in, pt or pc, or both left out and a `viewBox` of four
-//    numbers giving them.
+//    optional px, mm, cm, in, pt or pc, or both left out and a `viewBox`
+//    giving them;
+//  - a `viewBox`, where there is one, of four numbers (the parser stops reading
+//    the element at a shorter one, and loses the size given after it).
 // Attributes are split the way that parser splits them (up to the next quote,
 // whatever comes between), so what is checked here is what it will read.
 #include <string>
