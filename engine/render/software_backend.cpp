@@ -339,10 +339,10 @@ void SoftwareBackend::draw(const DrawList& list, Color background) {
     // Small frames (tests, thumbnails) are not worth waking threads for.
     const bool shared = threads_ > 1 && size_t(width_) * size_t(height_) >= 256 * 256 && list.commands().size() > 1;
     // Rows are drawn one band at a time, each pixel's commands in list order, so the band
-    // height never changes a byte. Narrow bands share out well; on one thread tall ones set
-    // each quad up fewer times (sprites are tens of rows high), and 256 rows of a wide frame
-    // still sit well inside the last-level cache.
-    const int bandRows = shared ? 16 : 256;
+    // height never changes a byte. Narrow bands share out well; one thread draws the whole
+    // frame as one band, so each quad is set up and the command list walked only once (at
+    // 1280 x 720 with 2,000 sprites that beats 256-row bands that stay in the cache).
+    const int bandRows = shared ? 16 : height_;
     const int bands = (height_ + bandRows - 1) / bandRows;
     auto drawRows = [&](int band) {
         int begin = band * bandRows, end = std::min(height_, begin + bandRows);
