@@ -138,11 +138,27 @@ bool svgDeclaredSize(std::string_view text, double& width, double& height, std::
                                  : "there is more than one <svg> element; the game draws one picture per file";
         return false;
     }
+    // The parser reads only so many attributes of an element (some 120).
+    if (svg.size() > 64) {
+        error = "the svg element has more than 64 attributes";
+        return false;
+    }
+    // The parser stops reading the element's attributes at a viewBox of fewer
+    // than four numbers, so a size given after it would be lost: every viewBox
+    // must be whole.
     std::optional<std::string_view> w, h, box;
+    double boxWidth = 0, boxHeight = 0;
     for (auto [name, value] : svg) {
         if (name == "width") w = value;
         else if (name == "height") h = value;
-        else if (name == "viewBox") box = value;
+        else if (name == "viewBox") {
+            box = value;
+            if (!viewBox(value, boxWidth, boxHeight)) {
+                error = "the svg viewBox '" + std::string(value.substr(0, 40)) +
+                        "' is not four numbers apart by spaces or commas";
+                return false;
+            }
+        }
     }
     auto size = [&](std::optional<std::string_view> value, const char* what, double& out) {
         std::optional<double> got = length(*value);
@@ -154,14 +170,6 @@ bool svgDeclaredSize(std::string_view text, double& width, double& height, std::
         out = *got;
         return true;
     };
-    // The parser stops reading the element's attributes at a viewBox of fewer
-    // than four numbers, so a size given after it would be lost.
-    double boxWidth = 0, boxHeight = 0;
-    if (box && !viewBox(*box, boxWidth, boxHeight)) {
-        error = "the svg viewBox '" + std::string(box->substr(0, 40)) +
-                "' is not four numbers apart by spaces or commas";
-        return false;
-    }
     if (w || h) {
         if (!w || !h) {
             error = std::string("the svg has a ") + (w ? "width" : "height") + " without a " +

@@ -101,6 +101,7 @@ TEST_F(ImageFiles, SvgSizeIsReadAsTheRasteriserReadsIt) {
         {"width_only", ns + R"( width="32" viewBox="0 0 32 44">)" + shape, "without a height"},
         {"overlong_number", ns + " width=\"" + std::string(70, '0') + "32\" height=\"44\">" + shape, "plain numbers"},
         {"hex_view_box", ns + R"( viewBox="0 0 0x20 44">)" + shape, "not four numbers"},
+        {"second_view_box", ns + R"( viewBox="" viewBox="0 0 32 44">)" + shape, "not four numbers"},
         {"view_box_led_by_a_space", ns + R"( viewBox=" 0 0 32 44">)" + shape, "not four numbers"},
         {"empty_view_box_before_the_size", ns + R"( height="44" viewBox="" width="32">)" + shape, "not four numbers"},
         {"newline_before_width", ns + "\nwidth=\"32\"\theight=\"44\">" + shape, nullptr},
