@@ -17,6 +17,10 @@ constexpr std::uint32_t kNone = UINT32_MAX;
 // margin and motion prediction: a mover then leaves its box (and queries the
 // tree for new pairs) every dozen steps or so instead of every few.
 constexpr float kTreeMargin = 0.2f;
+// Proxies wider or taller than this (floor zones, room masks) live in a tree
+// of their own: boxes spanning a whole scene make every node of a shared tree
+// wide, and each mover's look for new pairs would descend half of it.
+constexpr float kWideExtent = 8.0f;
 // How many pairs ahead a step fetches what their tests read.
 constexpr std::size_t kFetchAhead = 8;
 
@@ -33,6 +37,7 @@ struct alignas(64) Proxy {
     bool enabled = true;
     bool trigger = false;
     bool reportsStay = true;
+    bool wide = false; // lives in the wide tree
     // Pending work for the next step (or query): set together with `touched`.
     bool touched = false;
     bool needsSync = false;  // pose or shape changed: rebake and move in the tree
@@ -46,6 +51,10 @@ struct alignas(64) Proxy {
     std::int32_t treeId = -1;
     ColliderShape shape;
     Pose2D pose;
+    // The sine and cosine of `rotation`: a mover rebakes its shape every step
+    // but hardly ever turns.
+    float rotation = 0.0f;
+    b2Rot rot{0.0f};
     std::vector<std::uint32_t> pairs;
 };
 
@@ -66,7 +75,6 @@ struct Pair {
     std::uint32_t slotA = 0, slotB = 0; // positions in the proxies' pair lists
     std::uint32_t stamp = 0;
     bool touching = false;
-    detail::OverlapCache cache;       // warm start for the next overlap test
 };
 
 b2AABB widened(b2AABB box) {
@@ -74,6 +82,11 @@ b2AABB widened(b2AABB box) {
     box.lowerBound -= m;
     box.upperBound += m;
     return box;
+}
+
+bool isWide(const b2AABB& box) {
+    const b2Vec2 extent = box.upperBound - box.lowerBound;
+    return extent.x > kWideExtent || extent.y > kWideExtent;
 }
 
 b2AABB boundsFor(const Proxy& p) {
@@ -102,6 +115,7 @@ struct TriggerWorld::Impl {
     std::size_t liveProxies = 0;
 
     b2DynamicTree tree;
+    b2DynamicTree wideTree;
     std::vector<Pair> pairs;
     std::vector<std::uint32_t> freePairs;
     std::uint32_t stamp = 0;
@@ -132,6 +146,7 @@ struct TriggerWorld::Impl {
     std::vector<BodyHandle> deferredBodyDestroys;
 
     std::uint32_t queryFrom = 0; // proxy whose fat box is being queried
+    const b2DynamicTree* queried = nullptr;
     std::vector<std::uint32_t>* queryOut = nullptr;
 
     // --- lookup -------------------------------------------------------------
@@ -158,6 +173,33 @@ struct TriggerWorld::Impl {
         if (a.body != kNone && a.body == b.body) return false;
         if (!bodySimulated(a.body) && !bodySimulated(b.body)) return false;
         return layers.canMeet(a.layer, b.layer);
+    }
+
+    static detail::WorldShape bake(Proxy& p) {
+        if (p.pose.rotation != p.rotation) {
+            p.rotation = p.pose.rotation;
+            p.rot.Set(p.rotation);
+        }
+        return detail::bakeShape(p.shape, p.pose, p.rot);
+    }
+
+    b2DynamicTree& treeOf(const Proxy& p) { return p.wide ? wideTree : tree; }
+
+    void insertInTree(std::uint32_t i) {
+        Proxy& p = proxies[i];
+        const b2AABB bounds = boundsFor(p);
+        p.wide = isWide(bounds);
+        p.treeId = treeOf(p).CreateProxy(widened(bounds), reinterpret_cast<void*>(std::uintptr_t(i)));
+        p.fat = treeOf(p).GetFatAABB(p.treeId);
+    }
+
+    // Both trees' proxies overlapping the box, to QueryCallback.
+    void queryTrees(const b2AABB& box) {
+        queried = &tree;
+        tree.Query(this, box);
+        queried = &wideTree;
+        wideTree.Query(this, box);
+        queried = nullptr;
     }
 
     // --- pending work -------------------------------------------------------
@@ -199,12 +241,18 @@ struct TriggerWorld::Impl {
             if (!p.alive || !p.needsSync) continue;
             p.needsSync = false;
             const b2AABB before = boundsFor(p);
-            p.world = detail::bakeShape(p.shape, p.pose);
+            p.world = bake(p);
             const b2AABB after = boundsFor(p);
+            if (isWide(after) != p.wide) {
+                treeOf(p).DestroyProxy(p.treeId);
+                insertInTree(i);
+                p.needsQuery = true;
+                continue;
+            }
             if (p.fat.Contains(after)) continue;
             const b2Vec2 shift = after.GetCenter() - before.GetCenter();
-            if (tree.MoveProxy(p.treeId, widened(after), shift)) p.needsQuery = true;
-            p.fat = tree.GetFatAABB(p.treeId);
+            if (treeOf(p).MoveProxy(p.treeId, widened(after), shift)) p.needsQuery = true;
+            p.fat = treeOf(p).GetFatAABB(p.treeId);
         }
     }
 
@@ -285,7 +333,7 @@ struct TriggerWorld::Impl {
         // that part need the boxes (read from the second line) to keep the pair.
         bool now = false;
         if (a.world.count > 0 && b.world.count > 0 && b2TestOverlap(a.world.aabb, b.world.aabb)) {
-            now = detail::shapesOverlap(a.world, b.world, &pair.cache);
+            now = detail::shapesOverlap(a.world, b.world);
         } else if (!b2TestOverlap(a.fat, b.fat)) {
             destroyPair(pi);
             return;
@@ -297,7 +345,7 @@ struct TriggerWorld::Impl {
     }
 
     bool QueryCallback(std::int32_t treeId) {
-        const auto other = std::uint32_t(reinterpret_cast<std::uintptr_t>(tree.GetUserData(treeId)));
+        const auto other = std::uint32_t(reinterpret_cast<std::uintptr_t>(queried->GetUserData(treeId)));
         if (queryOut) {
             queryOut->push_back(other);
         } else if (other != queryFrom) {
@@ -314,7 +362,7 @@ struct TriggerWorld::Impl {
             p.needsQuery = false;
             if (!p.enabled) continue;
             queryFrom = i;
-            tree.Query(this, p.fat);
+            queryTrees(p.fat);
         }
         // Each pair of a changed proxy once. The pairs and their other sides
         // lie apart in memory, so they are fetched some pairs ahead: bound by
@@ -449,7 +497,7 @@ struct TriggerWorld::Impl {
     void destroyProxyNow(std::uint32_t i, bool reportEnds) {
         Proxy& p = proxies[i];
         while (!p.pairs.empty()) destroyPair(p.pairs.back(), reportEnds);
-        tree.DestroyProxy(p.treeId);
+        treeOf(p).DestroyProxy(p.treeId);
         p.treeId = -1;
         if (p.body != kNone) {
             auto& list = bodies[p.body].proxies;
@@ -611,7 +659,7 @@ ProxyHandle TriggerWorld::createProxy(const ProxyDef& def) {
     Proxy& p = w.proxies[i];
     p.shape = def.shape;
     p.pose = def.pose;
-    p.world = detail::bakeShape(p.shape, p.pose);
+    p.world = Impl::bake(p);
     p.user = def.userData;
     p.layer = def.layer;
     p.enabled = def.enabled;
@@ -623,8 +671,7 @@ ProxyHandle TriggerWorld::createProxy(const ProxyDef& def) {
         p.body = def.body.index;
         b->proxies.push_back(i);
     }
-    p.treeId = w.tree.CreateProxy(widened(boundsFor(p)), reinterpret_cast<void*>(std::uintptr_t(i)));
-    p.fat = w.tree.GetFatAABB(p.treeId);
+    w.insertInTree(i);
     p.touched = false;
     p.refiltered = false;
     p.needsSync = false;
@@ -789,7 +836,7 @@ void TriggerWorld::pointQuery(glm::vec2 point, std::vector<QueryHit>& hits, cons
     w.queryOut = &found;
     b2AABB box;
     box.lowerBound = box.upperBound = b2Vec2(point.x, point.y);
-    w.tree.Query(&w, box);
+    w.queryTrees(box);
     w.queryOut = nullptr;
     std::sort(found.begin(), found.end());
     for (std::uint32_t i : found) {

@@ -22,7 +22,7 @@
 //
 // Cost: a step touches the moving bodies, the proxies whose pose or settings
 // changed, their candidate pairs and the pairs in contact; proxies at rest are
-// only met through the bounding-volume tree.
+// only met through the bounding-volume trees.
 #include <cstdint>
 #include <functional>
 #include <memory>

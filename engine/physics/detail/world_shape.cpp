@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <box2d/b2_distance.h>
 
 namespace engine::detail {
 namespace {
@@ -33,8 +32,12 @@ void finishBounds(WorldShape& s) {
 } // namespace
 
 WorldShape bakeShape(const ColliderShape& shape, const Pose2D& pose) {
+    return bakeShape(shape, pose, b2Rot(pose.rotation));
+}
+
+WorldShape bakeShape(const ColliderShape& shape, const Pose2D& pose, const b2Rot& rotation) {
     WorldShape out;
-    const Frame frame{{pose.position.x, pose.position.y}, b2Rot(pose.rotation),
+    const Frame frame{{pose.position.x, pose.position.y}, rotation,
                       {pose.scale.x, pose.scale.y}};
     const float ax = std::abs(pose.scale.x), ay = std::abs(pose.scale.y);
     const b2Vec2 centre = frame.apply({shape.offset.x, shape.offset.y});
@@ -86,42 +89,87 @@ WorldShape bakeShape(const ColliderShape& shape, const Pose2D& pose) {
     return out;
 }
 
-bool shapesOverlap(const WorldShape& a, const WorldShape& b, OverlapCache* warm) {
+namespace {
+
+// Squared distance from p to the segment a-b.
+float pointSegmentDistanceSquared(b2Vec2 p, b2Vec2 a, b2Vec2 b) {
+    const b2Vec2 ab = b - a;
+    const float len2 = b2Dot(ab, ab);
+    float t = len2 > 0.0f ? b2Dot(p - a, ab) / len2 : 0.0f;
+    t = std::clamp(t, 0.0f, 1.0f);
+    return b2DistanceSquared(p, a + t * ab);
+}
+
+// Squared distance from p to the point set's outline (its edges, or the
+// point itself); the caller knows p lies outside.
+float pointOutlineDistanceSquared(b2Vec2 p, const WorldShape& s) {
+    if (s.count == 1) return b2DistanceSquared(p, s.points[0]);
+    if (s.count == 2) return pointSegmentDistanceSquared(p, s.points[0], s.points[1]);
+    float best = pointSegmentDistanceSquared(p, s.points[0], s.points[1]);
+    for (int i = 1; i < s.count; ++i)
+        best = std::min(best, pointSegmentDistanceSquared(p, s.points[i], s.points[(i + 1) % s.count]));
+    return best;
+}
+
+// The directions that can separate the shape from another: a box's two edge
+// directions (opposite edges are parallel), a segment's direction and its
+// normal. A point has none.
+int separatingAxes(const WorldShape& s, b2Vec2* out) {
+    if (s.count == 4) {
+        out[0] = s.points[1] - s.points[0];
+        out[1] = s.points[3] - s.points[0];
+        return 2;
+    }
+    if (s.count == 2) {
+        const b2Vec2 d = s.points[1] - s.points[0];
+        out[0] = d;
+        out[1] = b2Vec2(-d.y, d.x);
+        return 2;
+    }
+    return 0;
+}
+
+void project(const WorldShape& s, b2Vec2 axis, float& lo, float& hi) {
+    lo = hi = b2Dot(s.points[0], axis);
+    for (int i = 1; i < s.count; ++i) {
+        const float d = b2Dot(s.points[i], axis);
+        lo = std::min(lo, d);
+        hi = std::max(hi, d);
+    }
+}
+
+} // namespace
+
+// Exact for every pair of shapes the game bakes (points, segments and
+// rectangles swept by radii). The shapes' cores overlap unless some edge
+// direction or normal separates them; when one does, the cores are apart and
+// their distance is the nearest corner of one to the outline of the other.
+// A direction that separates them by more than both radii ends the test at
+// once, which is the usual answer for a pair whose fat boxes merely meet.
+bool shapesOverlap(const WorldShape& a, const WorldShape& b) {
     if (a.count == 0 || b.count == 0) return false;
     if (!b2TestOverlap(a.aabb, b.aabb)) return false;
-    if (a.count == 1 && b.count == 1) {
-        const float r = a.radius + b.radius + kTouchTolerance;
-        return b2DistanceSquared(a.points[0], b.points[0]) <= r * r;
+    const float reach = a.radius + b.radius + kTouchTolerance;
+    if (a.count == 1 && b.count == 1) return b2DistanceSquared(a.points[0], b.points[0]) <= reach * reach;
+    b2Vec2 axes[4];
+    int n = separatingAxes(a, axes);
+    n += separatingAxes(b, axes + n);
+    bool separated = false;
+    for (int i = 0; i < n; ++i) {
+        const float len = axes[i].Length();
+        if (len <= 0.0f) continue;
+        float loA, hiA, loB, hiB;
+        project(a, axes[i], loA, hiA);
+        project(b, axes[i], loB, hiB);
+        const float gap = std::max(loB - hiA, loA - hiB);
+        if (gap > reach * len) return false;
+        if (gap > 0.0f) separated = true;
     }
-    b2DistanceInput input;
-    input.proxyA.Set(a.points, a.count, a.radius);
-    input.proxyB.Set(b.points, b.count, b.radius);
-    input.transformA.SetIdentity();
-    input.transformB.SetIdentity();
-    input.useRadii = true;
-    b2SimplexCache cache;
-    cache.count = 0;
-    // The cached indices are only valid while both shapes keep their vertex
-    // counts; b2Distance re-derives the simplex from them and the new points.
-    if (warm && warm->count > 0) {
-        cache.count = warm->count;
-        cache.metric = warm->metric; // lets b2Distance drop a simplex that changed too much
-        for (int i = 0; i < 3; ++i) {
-            cache.indexA[i] = warm->indexA[i] < a.count ? warm->indexA[i] : 0;
-            cache.indexB[i] = warm->indexB[i] < b.count ? warm->indexB[i] : 0;
-        }
-    }
-    b2DistanceOutput output;
-    b2Distance(&output, &cache, &input);
-    if (warm) {
-        warm->metric = cache.metric;
-        warm->count = cache.count;
-        for (int i = 0; i < 3; ++i) {
-            warm->indexA[i] = cache.indexA[i];
-            warm->indexB[i] = cache.indexB[i];
-        }
-    }
-    return output.distance <= kTouchTolerance;
+    if (!separated) return true;
+    float best = b2_maxFloat;
+    for (int i = 0; i < a.count; ++i) best = std::min(best, pointOutlineDistanceSquared(a.points[i], b));
+    for (int i = 0; i < b.count; ++i) best = std::min(best, pointOutlineDistanceSquared(b.points[i], a));
+    return best <= reach * reach;
 }
 
 bool shapeContains(const WorldShape& s, b2Vec2 point) {

@@ -1,9 +1,9 @@
 #pragma once
 // A collider baked into world space: a convex point set (1, 2 or 4 points)
 // swept by a radius. Box = 4 corners, radius 0; circle = 1 centre; capsule =
-// its segment with the half width as radius. Overlap tests run GJK from
-// Box2D's collision module on these directly, so no transform is applied per
-// test and boxes carry no polygon skin (touching counts, a gap never does).
+// its segment with the half width as radius. Overlap tests work on these
+// directly, so no transform is applied per test and boxes carry no polygon
+// skin (touching counts, a gap never does).
 #include <cstdint>
 
 #include <box2d/b2_collision.h>
@@ -20,17 +20,10 @@ struct WorldShape {
     b2AABB aabb{};      // tight bounds
 };
 
-/// GJK's last simplex for one pair, so the next test of a pair that moved a
-/// little starts where the previous one ended. Zeroed = no warm start.
-struct OverlapCache {
-    float metric = 0.0f;
-    std::uint16_t count = 0;
-    std::uint8_t indexA[3] = {0, 0, 0};
-    std::uint8_t indexB[3] = {0, 0, 0};
-};
-
 WorldShape bakeShape(const ColliderShape& shape, const Pose2D& pose);
-bool shapesOverlap(const WorldShape& a, const WorldShape& b, OverlapCache* cache = nullptr);
+/// The same with the pose's rotation already turned into sine and cosine.
+WorldShape bakeShape(const ColliderShape& shape, const Pose2D& pose, const b2Rot& rotation);
+bool shapesOverlap(const WorldShape& a, const WorldShape& b);
 bool shapeContains(const WorldShape& s, b2Vec2 point);
 
 } // namespace engine::detail

@@ -422,9 +422,20 @@ TEST(TriggerDeterminism, IncrementalContactsMatchBruteForce) {
                                          .pose = {{pos(rng), pos(rng)}},
                                          .isTrigger = i % 2 == 0}));
     }
+    // Floor zones across the whole scene, and a mover that stretches into one
+    // for a while: wide proxies are kept apart from the small ones.
+    for (float y : {-4.0f, 0.0f, 4.0f})
+        proxies.push_back(w.createProxy({.body = w.createBody({.type = BodyType::Static}),
+                                         .shape = ColliderShape::box({14, 0.5f}),
+                                         .pose = {{0, y}},
+                                         .isTrigger = true}));
+    const ColliderShape stretched = ColliderShape::box({12, 0.4f});
+    const ColliderShape usual = w.shape(proxies[3]);
     for (int s = 0; s < 80; ++s) {
         if (s % 20 == 10)
             for (int i = 0; i < 120; i += 7) w.setEnabled(proxies[i], !w.enabled(proxies[i]));
+        if (s == 25) w.setShape(proxies[3], stretched);
+        if (s == 55) w.setShape(proxies[3], usual);
         w.step(0.05f, nullptr);
         std::size_t expected = 0;
         for (std::size_t i = 0; i < proxies.size(); ++i)
