@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <cstdint>
 #include <iterator>
 
@@ -75,6 +76,9 @@ struct Pair {
     std::uint32_t slotA = 0, slotB = 0; // positions in the proxies' pair lists
     std::uint32_t stamp = 0;
     bool touching = false;
+    // Apart for sure while the two sides' travel sums stay below this: their
+    // bounds were this far apart, less what both had travelled, when last tested.
+    double clearUntil = 0.0;
 };
 
 b2AABB widened(b2AABB box) {
@@ -107,6 +111,15 @@ struct TriggerWorld::Impl {
     std::uint32_t queryIgnored = 0;
 
     std::vector<Proxy> proxies;
+    // By proxy, packed apart from the proxies so a step can tell which pairs
+    // need no test without reading the other side: how far its bounds have
+    // moved in all (any corner, either axis, summed over every change), and
+    // whether a contact rule input changed this step.
+    struct Motion {
+        double travel = 0.0;
+        bool refiltered = false;
+    };
+    std::vector<Motion> motion;
     std::vector<std::uint32_t> freeProxies;
     std::vector<std::uint32_t> deadProxies; // destroyed, ends not yet delivered
     std::vector<Body> bodies;
@@ -214,6 +227,7 @@ struct TriggerWorld::Impl {
     }
     void refilter(std::uint32_t i) {
         proxies[i].refiltered = true;
+        motion[i].refiltered = true;
         touch(i, false, true);
     }
 
@@ -243,6 +257,8 @@ struct TriggerWorld::Impl {
             const b2AABB before = boundsFor(p);
             p.world = bake(p);
             const b2AABB after = boundsFor(p);
+            const b2Vec2 lo = after.lowerBound - before.lowerBound, hi = after.upperBound - before.upperBound;
+            motion[i].travel += std::max(std::max(std::abs(lo.x), std::abs(lo.y)), std::max(std::abs(hi.x), std::abs(hi.y)));
             if (isWide(after) != p.wide) {
                 treeOf(p).DestroyProxy(p.treeId);
                 insertInTree(i);
@@ -337,11 +353,24 @@ struct TriggerWorld::Impl {
         } else if (!b2TestOverlap(a.fat, b.fat)) {
             destroyPair(pi);
             return;
+        } else if (a.world.count > 0 && b.world.count > 0) {
+            const b2Vec2 g1 = b.world.aabb.lowerBound - a.world.aabb.upperBound;
+            const b2Vec2 g2 = a.world.aabb.lowerBound - b.world.aabb.upperBound;
+            const float gap = std::max(std::max(g1.x, g1.y), std::max(g2.x, g2.y));
+            pair.clearUntil = motion[pair.a].travel + motion[pair.b].travel + double(gap);
         }
         if (now != pair.touching) {
             (now ? begun : ended).push_back(pairKey(pair.a, pair.b));
             pair.touching = now;
         }
+    }
+
+    // A pair apart when last tested whose sides have not since moved by the
+    // gap between them is still apart (and not in contact) without a test.
+    bool clearlyApart(const Pair& pair) const {
+        const Motion& a = motion[pair.a];
+        const Motion& b = motion[pair.b];
+        return !a.refiltered && !b.refiltered && a.travel + b.travel < pair.clearUntil;
     }
 
     bool QueryCallback(std::int32_t treeId) {
@@ -378,6 +407,7 @@ struct TriggerWorld::Impl {
                 Pair& pair = pairs[p.pairs[k]];
                 if (pair.stamp == stamp) continue;
                 pair.stamp = stamp;
+                if (clearlyApart(pair)) continue;
                 work.push_back({p.pairs[k], pair.a == i ? pair.b : pair.a});
             }
         }
@@ -385,7 +415,10 @@ struct TriggerWorld::Impl {
             if (k + kFetchAhead < work.size()) __builtin_prefetch(&proxies[work[k + kFetchAhead].other]);
             evaluate(work[k].pair);
         }
-        for (std::uint32_t i : touched) proxies[i].touched = proxies[i].refiltered = false;
+        for (std::uint32_t i : touched) {
+            proxies[i].touched = proxies[i].refiltered = false;
+            motion[i].refiltered = false;
+        }
         touched.clear();
     }
 
@@ -655,6 +688,7 @@ ProxyHandle TriggerWorld::createProxy(const ProxyDef& def) {
     } else {
         i = std::uint32_t(w.proxies.size());
         w.proxies.emplace_back();
+        w.motion.emplace_back();
     }
     Proxy& p = w.proxies[i];
     p.shape = def.shape;
