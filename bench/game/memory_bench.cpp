@@ -15,12 +15,13 @@
 // contacts.
 // BM_MemoryPerLevel: each level of the shipped sampler and town loaded in a
 // game of its own and run a second; heap in use and resident memory once it
-// stands (the resident figure grows with the decoded pictures the process
-// holds, which runs share).
+// stands, and the decoded pictures alive then (the level's own: a run's
+// pictures go with it, and runs alive together share theirs).
 #include "bench/game/town_fixture.h"
 #include "engine/core/game.h"
 #include "engine/core/log.h"
 #include "engine/physics/physics_service.h"
+#include "engine/render/image.h"
 #include "state/persist_props.h"
 
 #include <benchmark/benchmark.h>
@@ -100,7 +101,7 @@ void BM_MemoryPerLevel(benchmark::State& state) {
     const char* const packs[] = {"sampler", "town"};
     const char* pack = packs[state.range(0)];
     const int level = static_cast<int>(state.range(1));
-    double heap = 0, resident = 0, objects = 0;
+    double heap = 0, resident = 0, objects = 0, pictures = 0;
     for (auto _ : state) {
         engine::Log::setEcho(false);
         const double heap0 = heapBytes();
@@ -113,11 +114,14 @@ void BM_MemoryPerLevel(benchmark::State& state) {
         heap = heapBytes() - heap0;
         resident = residentBytes();
         objects = static_cast<double>(game.objectCount());
+        pictures = static_cast<double>(engine::cachedImageBytes());
     }
     state.counters["heap_MB"] = heap / (1024.0 * 1024.0);
+    state.counters["pictures_MB"] = pictures / (1024.0 * 1024.0);
     state.counters["resident_MB"] = resident / (1024.0 * 1024.0);
     state.counters["objects"] = objects;
-    state.counters["heap_bytes_per_object"] = objects > 0 ? heap / objects : 0;
+    // What the level holds besides its pictures (its templates and services too), per object.
+    state.counters["heap_bytes_per_object"] = objects > 0 ? (heap - pictures) / objects : 0;
     state.SetLabel(std::string(pack) + " " + std::to_string(level));
 }
 BENCHMARK(BM_MemoryPerLevel)

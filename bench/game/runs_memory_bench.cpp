@@ -1,10 +1,12 @@
 // Resident memory of the runs a launch keeps: a dozen locations visited (each
 // its own run of the shipped sampler: entered, every place visited, back to
 // its map), all alive at once as the home screen keeps them until the game
-// quits. Reports the bytes the first run costs (it also fills the process-wide
-// picture caches) and the bytes of each further run.
+// quits. Reports the bytes the first run costs (it also decodes the pictures,
+// which every further run of the pack shares), the bytes of each further run,
+// and the pictures' bytes with all the runs alive.
 #include "engine/core/game.h"
 #include "engine/core/log.h"
+#include "engine/render/image.h"
 #include "engine/runs/run_set.h"
 
 #include <benchmark/benchmark.h>
@@ -59,6 +61,8 @@ void BM_ADozenVisitedLocations(benchmark::State& state) {
         further = count > 1 ? (afterAll - afterFirst) / (count - 1) : 0;
         state.counters["runs"] = static_cast<double>(runs.runCount());
         state.counters["objects_per_run"] = static_cast<double>(runs.shown().objectCount());
+        // One copy of the sampler's pictures for all the runs.
+        state.counters["pictures_MB"] = static_cast<double>(engine::cachedImageBytes()) / (1024.0 * 1024.0);
     }
     state.counters["first_run_bytes"] = first;
     state.counters["bytes_per_further_run"] = further;

@@ -248,6 +248,15 @@ size_t cachedImageCount() {
                                              [](const auto& entry) { return !entry.second.expired(); }));
 }
 
+size_t cachedImageBytes() {
+    Cache& c = cache();
+    std::lock_guard lock(c.mutex);
+    size_t bytes = 0;
+    for (const auto& [key, entry] : c.images)
+        if (auto image = entry.lock()) bytes += image->pixels.size();
+    return bytes;
+}
+
 void clearImageCache() {
     Cache& c = cache();
     std::lock_guard lock(c.mutex);

@@ -50,8 +50,10 @@ bool isVectorImage(const std::string& path);
 /// Forgets every cached image (images still in use stay alive with their users).
 void clearImageCache();
 
-/// How many decoded images are alive in the process (the cache knows them all).
+/// How many decoded images are alive in the process (the cache knows them all),
+/// and the bytes of their pixels.
 size_t cachedImageCount();
+size_t cachedImageBytes();
 
 /// Writes the image as a PNG. Returns an empty string on success, else the error.
 std::string savePng(const Image& image, const std::string& path);
