@@ -72,6 +72,17 @@ protected:
         b->bodyType = type;
         return b;
     }
+    /// A new game of its own for one case of a table: one fixed step per frame, and every
+    /// layer meets every other but 12 and 10.
+    void freshGameWhereLayers12And10NeverMeet() {
+        PackSettings settings = testing_support::smallPackSettings();
+        settings.fixedStep = float(kFrame);
+        settings.layerMatrix.fill(0xffffffffu);
+        settings.layerMatrix[12] &= ~(1u << 10);
+        settings.layerMatrix[10] &= ~(1u << 12);
+        game = std::make_unique<Game>();
+        game->usePack(Pack::fromSettings(settings));
+    }
     Log step(int n = 1) {
         frames(n);
         return std::exchange(contactLog(), {});
@@ -224,15 +235,9 @@ TEST_F(PhysicsGlue, EveryWayASideGoesAwayEndsTheContact) {
         {"parent moved away", [](GameObject* m) { m->parent()->setPosition({9, 9, 0}); },
          {"Zone end Mover", "Mover end Zone"}},
     };
-    PackSettings settings = testing_support::smallPackSettings();
-    settings.fixedStep = float(kFrame);
-    settings.layerMatrix.fill(0xffffffffu);
-    settings.layerMatrix[12] &= ~(1u << 10);
-    settings.layerMatrix[10] &= ~(1u << 12);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        game = std::make_unique<Game>();
-        game->usePack(Pack::fromSettings(settings));
+        freshGameWhereLayers12And10NeverMeet();
         GameObject* zone = object("Zone", {0, 0});
         zone->setLayer(10);
         box(zone, {2, 2}, true);
@@ -294,15 +299,9 @@ TEST_F(PhysicsGlue, EveryChangeBetweenStepsReachesTheNextStep) {
          },
          {}},
     };
-    PackSettings settings = testing_support::smallPackSettings();
-    settings.fixedStep = float(kFrame);
-    settings.layerMatrix.fill(0xffffffffu);
-    settings.layerMatrix[12] &= ~(1u << 10);
-    settings.layerMatrix[10] &= ~(1u << 12);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        game = std::make_unique<Game>();
-        game->usePack(Pack::fromSettings(settings));
+        freshGameWhereLayers12And10NeverMeet();
         contactLog().clear(); // the last case's game said its ends as it went
         GameObject* zone = object("Zone", {0, 0});
         zone->setLayer(10);
