@@ -110,7 +110,7 @@ void Prop_Controller::OnTouchBegan() {
     motion_.stop();
     restsOnFloor_ = false;
     inDrawer_ = false;
-    zAtBandTop_ = false;
+    mayRiseAgain();
     moveStep_.stop();
 
     if (isInteractable)
@@ -246,7 +246,7 @@ void Prop_Controller::OnTouchEnded() {
     if (!overCD) overCD = isOverCharacterDrawerArea(engine::Vec2(self.position()));
     if (myAudioSource) myAudioSource->play();
     hasBeenReleased = true;
-    zAtBandTop_ = false;
+    mayRiseAgain();
 
     setDrawLayer(kFallingLayer);
     self.setLocalScale(OriginalScale);
@@ -340,7 +340,7 @@ void Prop_Controller::SetFloorLayer(FloorCollidesWith CollisionMask) {
         p.y = floorVector.y + floorOffset;
         p.z = p.z - std::ceil(p.z) - static_cast<float>(FloorLayer) - 10.0f;
         self.setPosition(p);
-        zAtBandTop_ = false;
+        mayRiseAgain();
         if (FloorLayer == -2 && isFarmAnimal && farmAnimalType == farmAnimal::barn && farmAnimalIsSleeping &&
             AnimalFace)
             AnimalFace->Sleep(true);
@@ -355,26 +355,26 @@ void Prop_Controller::SetFloorLayer(FloorCollidesWith CollisionMask) {
 // ---------------------------------------------------------------- draw order
 
 void Prop_Controller::AdjustPropOrderInLayer() {
+    // The others step back first (one tick of the landing clock, which moves
+    // every listed order at once); this prop's order is written after it, so it
+    // is the one that does not step.
+    boolFlag = true;
+    if (drawOrder_) drawOrder_->stepAllBack();
     myOrderInLayer = FSM::propCount;
-    if (mySortingGroup) mySortingGroup->sortingOrder = myOrderInLayer;
+    if (mySortingGroup) {
+        mySortingGroup->sortingOrder.follow(myOrderInLayer);
+        mySortingGroup->sortingOrder = static_cast<int>(myOrderInLayer);
+    }
     engine::Vec3 p = worldPosition();
     setWorldZ(std::floor(p.z) - static_cast<float>(myOrderInLayer) / 100.0f);
 
-    boolFlag = true;
-    if (drawOrder_) drawOrder_->stepAllBack();
     OnPropSortingGroupIncrement.raise();
     boolFlag = false;
 }
 
-// One step back, shared by the operation and the renumbering walk; kept inline
-// so that a walk over thousands of props stays a tight loop.
-inline void Prop_Controller::stepBack(const engine::HandleTable& handles) {
-    if (boolFlag) return;
-    if (myOrderInLayer > 0) {
-        --myOrderInLayer;
-        if (auto* group = static_cast<engine::SortingGroup*>(handles.resolve(mySortingGroup.handle())))
-            group->sortingOrder = myOrderInLayer;
-    }
+// The depth half of a step back, shared by the operation and the walk over the
+// rising props; kept inline so that the walk stays a tight loop.
+inline void Prop_Controller::stepDepth() {
     // Worn or held by a character, its depth is the character's: a hat stands 2 nearer than the head.
     if (inContainer || onPlate || isChildedToDoll) return;
     if (zAtBandTop_ && zSettledFloor_ == FloorLayer) return;
@@ -387,26 +387,43 @@ inline void Prop_Controller::stepBack(const engine::HandleTable& handles) {
     }
 }
 
-void Prop_Controller::ReducePositionInOrderInLayer() { stepBack(engine::HandleTable::instance()); }
+void Prop_Controller::ReducePositionInOrderInLayer() {
+    if (boolFlag) return;
+    // One step of this prop alone: its order and its group's, then its depth.
+    const int order = myOrderInLayer;
+    if (order > 0) {
+        myOrderInLayer = order - 1;
+        if (mySortingGroup) {
+            mySortingGroup->sortingOrder.follow(myOrderInLayer);
+            mySortingGroup->sortingOrder = order - 1;
+        }
+    }
+    stepDepth();
+}
+
+void Prop_Controller::floorLayerChanged() {
+    if (drawOrder_) drawOrder_->mayRise(*this);
+}
+
+void Prop_Controller::mayRiseAgain() {
+    zAtBandTop_ = false;
+    if (drawOrder_) drawOrder_->mayRise(*this);
+}
 
 void PropDrawOrder::stepAllBack() {
-    // A step changes no membership, so the list can be walked directly. The
-    // walk is bound by memory, not work: each prop and its draw group lie
-    // apart on the heap. Fetching them some props ahead (the group through the
-    // handle kept in the list, the prop through its pointer) lets those reads
-    // overlap instead of waiting for each in turn.
-    const engine::HandleTable& handles = engine::HandleTable::instance();
-    Entry* list = props_.data();
-    const size_t n = props_.size();
-    constexpr size_t kPropsAhead = 24, kGroupsAhead = 12;
-    for (size_t i = 0; i < n; ++i) {
-        if (i + kPropsAhead < n) __builtin_prefetch(&list[i + kPropsAhead].prop->myOrderInLayer, 1);
-        if (i + kGroupsAhead < n)
-            if (engine::Object* group = handles.resolve(list[i + kGroupsAhead].group))
-                __builtin_prefetch(&static_cast<engine::SortingGroup*>(group)->sortingOrder, 1);
-        Prop_Controller* p = list[i].prop;
-        p->stepBack(handles);
-        list[i].group = p->mySortingGroup.handle();
+    ++clock_.ticks;
+    // Only the props that may still rise are visited; one seen at the top of its
+    // band leaves the list until it moves, lands or changes floor again.
+    for (size_t i = 0; i < rising_.size();) {
+        Prop_Controller* p = rising_[i];
+        if (!p->boolFlag) {
+            p->stepDepth();
+            if (p->zAtBandTop_ && p->zSettledFloor_ == p->FloorLayer) {
+                dropRising(i);
+                continue;
+            }
+        }
+        ++i;
     }
 }
 
@@ -429,12 +446,12 @@ engine::Sequence Prop_Controller::MoveProp(engine::Vec3 source, engine::Vec3 tar
     while (engine::time().time < start + overTime) {
         const float t = static_cast<float>((engine::time().time - start) / overTime);
         self.setPosition(source + (target - source) * t);
-        zAtBandTop_ = false;
+        mayRiseAgain();
         if (scaleProp) self.setLocalScale(engine::Vec3(1.0f) + (endScale - engine::Vec3(1.0f)) * t);
         co_await engine::nextFrame();
     }
     self.setPosition(target);
-    zAtBandTop_ = false;
+    mayRiseAgain();
 }
 
 // ---------------------------------------------------------------- contacts
@@ -512,7 +529,7 @@ void Prop_Controller::setWorldZ(float z) {
     }
     cachedPosition_ = p;
     positionStamp_ = self.transformStamp();
-    zAtBandTop_ = false;
+    mayRiseAgain();
 }
 
 void Prop_Controller::describe(engine::Describe<Prop_Controller>& d) {

@@ -12,14 +12,17 @@
 //
 // Draw order: a landing prop takes FSM.propCount as its draw order and every
 // other enabled prop steps back one order (never below 0) and 0.01 nearer its
-// band's top, so the prop placed last is drawn in front. The renumbering walks
-// a plain list of the enabled props (prop_draw_order.h) rather than a list of
-// callbacks, so a landing among thousands of props stays cheap; the static
+// band's top, so the prop placed last is drawn in front. The orders step back
+// through a landing clock and are worked out when read, and only the props
+// still below their band's top have their depth written (prop_draw_order.h),
+// so a landing costs the same among ten props or twenty thousand; the static
 // event OnPropSortingGroupIncrement is still raised for anyone else listening.
 //
 // Other code that moves a loose prop lying at rest should do it through the
 // prop's own operations (or pick it up), since the renumbering remembers which
-// resting props have reached the top of their band.
+// resting props have reached the top of their band. Code that changes a
+// prop's FloorLayer tells the list (floorLayerChanged), since a prop at the
+// top of one floor's band may lie below the next one's.
 //
 // Expected tree (scene data): the root carries this component, a Rigidbody2D
 // (kinematic), a BoxCollider2D trigger on physics layer 17 (LayerProp) and
@@ -58,6 +61,7 @@
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/core/sequence.h"
+#include "engine/core/step_back_order.h"
 #include "engine/core/types.h"
 #include "engine/render/sprite.h"
 #include "props/prop_data.h"
@@ -100,9 +104,10 @@ public:
 
     // ---- Fields ("editor": scene data) ----
     // The ones a renumbering reads and writes come first and together, so that
-    // a walk over thousands of props touches as little memory per prop as it
+    // a walk over the rising props touches as little memory per prop as it
     // can; the rest follow in the game's declaration order (which describe() keeps).
-    int myOrderInLayer = 0;                           ///< current draw order
+    /// Current draw order; reads and writes as an int, steps back with the game's landings.
+    engine::StepBackOrder myOrderInLayer;
     int FloorLayer = 0;                               ///< floor number of the floor last entered (-3 to 36)
     bool boolFlag = false;                            ///< true only while this prop raises the renumbering
     bool onPlate = false;                             ///< placed on a plate
@@ -190,6 +195,8 @@ public:
     void AdjustPropOrderInLayer();
     /// One step back: order - 1 (not below 0) and, below its band's top, 0.01 nearer it.
     void ReducePositionInOrderInLayer();
+    /// Tells the draw-order list that FloorLayer was written (see the top of this file).
+    void floorLayerChanged();
     /// The landing bounce: 0.1 up in 0.1 s, back down in 0.1 s.
     engine::Sequence BounceProp();
     /// Moves the prop linearly from source to target in overTime seconds of game
@@ -239,7 +246,10 @@ public:
 private:
     friend class PropDrawOrder;
 
-    void stepBack(const engine::HandleTable& handles);
+    /// The depth half of a step back.
+    void stepDepth();
+    /// zAtBandTop_ no longer holds: the prop's depth may rise with the next landings.
+    void mayRiseAgain();
     bool parentIsProps() const;
     void setDrawLayer(std::string_view layer);
     /// Scale zero, collider off, body out of the simulation; position and parent kept.
@@ -264,6 +274,8 @@ private:
     engine::SequenceHandle moveStep_;    ///< the bounce's current MoveProp
     PropDrawOrder* drawOrder_ = nullptr;   ///< the game's list, while enabled
     std::size_t drawOrderSlot_ = SIZE_MAX; ///< index in it
+    std::size_t risingSlot_ = SIZE_MAX;    ///< index among the props that may still rise
+    engine::Ref<engine::SortingGroup> followedGroup_; ///< the group whose order follows ours, while listed
     std::uint64_t fixedSteps_ = 0;       ///< counts physics steps, so edge pushes happen once per step
     std::uint64_t leftEdgeStep_ = 0, rightEdgeStep_ = 0;
     /// How many of the prop's colliders (its own, its foot's, a button's) touch

@@ -30,6 +30,7 @@ void Prop_Foot::meetFloor(engine::Collider& other) {
     if (!prop) return;
     prop->collidingWithFloor = true;
     prop->FloorLayer = level;
+    prop->floorLayerChanged();
     prop->FloorCollisionEnum = x;
     prop->floorVector = floorColliderVector;
     // Before the landing, which closes a barn animal's eyes only once it is marked asleep:

@@ -11,12 +11,14 @@
 // are there).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
 #include "characters/floor_numbers.h"
 #include "engine/core/game.h"
 #include "engine/core/log.h"
+#include "engine/physics/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "props/prop_controller.h"
 #include "state/fsm.h"
@@ -38,11 +40,11 @@ std::unique_ptr<engine::Game> makeGame() {
     return game;
 }
 
-/// N props under the PERSIST_PROPS object, each a full prop tree at rest on floor 3 at depth z.
-std::string sceneJson(int n, float z) {
+/// Props `first` to `first + n - 1`, each a full prop tree at rest on floor 3 at depth z.
+std::string propsJson(int first, int n, float z) {
     std::string props;
-    for (int i = 0; i < n; ++i) {
-        if (i) props += ",";
+    for (int i = first; i < first + n; ++i) {
+        if (i > first) props += ",";
         props += R"({"name": "P)" + std::to_string(i) + R"(", "layer": "LayerProp", "position": [)" +
                  std::to_string(i % 200) + ", 0, " + std::to_string(z) + R"(],
           "components": [{"type": "Prop_Controller", "FloorLayer": 3, "myOrderInLayer": 1000000000},
@@ -55,20 +57,47 @@ std::string sceneJson(int n, float z) {
                         "components": [{"type": "Prop_Foot"}, {"type": "BoxCollider2D", "size": [0.4, 0.1],
                                                                 "isTrigger": true}]}]})";
     }
-    return R"({"objects": [{"name": "PersistProps", "components": [{"type": "PERSIST_PROPS"}], "children": [)" +
-           props + "]}]}";
+    return props;
 }
+
+/// N props under the PERSIST_PROPS object. A scene file holds at most 1,000 colliders, so
+/// the props come in batches of 500 (two colliders each) and are put under the object after.
+bool addProps(engine::Game& game, int n, float z, std::string& error) {
+    constexpr int kBatch = 500;
+    engine::GameObject* persist = nullptr;
+    for (int first = 0; first < n; first += kBatch) {
+        const int count = std::min(kBatch, n - first);
+        const std::string text =
+            first == 0 ? R"({"objects": [{"name": "PersistProps", "components": [{"type": "PERSIST_PROPS"}], "children": [)" +
+                             propsJson(first, count, z) + "]}]}"
+                       : R"({"objects": [)" + propsJson(first, count, z) + "]}";
+        engine::ContentErrors errors;
+        auto built = game.pack().buildSceneText(text, "bench.json", errors);
+        if (!errors.empty()) {
+            error = errors.front().text();
+            return false;
+        }
+        auto added = game.addObjects(std::move(built));
+        if (first == 0) {
+            persist = added.front();
+            continue;
+        }
+        for (engine::GameObject* prop : added) prop->setParent(persist, true);
+    }
+    return true;
+}
+
+/// What a landing may cost, among any number of props.
+constexpr double kGoalMicroseconds = 5.0;
 
 void runLandings(benchmark::State& state, float restZ) {
     const int n = static_cast<int>(state.range(0));
     auto game = makeGame();
-    engine::ContentErrors errors;
-    auto built = game->pack().buildSceneText(sceneJson(n, restZ), "bench.json", errors);
-    if (!errors.empty()) {
-        state.SkipWithError(errors.front().text().c_str());
+    std::string error;
+    if (!addProps(*game, n, restZ, error)) {
+        state.SkipWithError(error.c_str());
         return;
     }
-    game->addObjects(std::move(built));
     game->frame(1.0 / 60.0); // first frames: every prop takes PERSIST_PROPS as its parent
 
     auto props = game->findAll<Prop_Controller>();
@@ -79,10 +108,13 @@ void runLandings(benchmark::State& state, float restZ) {
     FSM::propCount = 1000000000;
 
     for (auto _ : state) {
+        // Falling again, as after a drop: a prop already at rest on the floor would not land anew.
+        lander->myRigidbody2D->bodyType = engine::BodyType::Dynamic;
         lander->SetFloorLayer(Prop_Controller::FloorCollidesWith::Both);
         benchmark::ClobberMemory();
     }
     state.counters["props"] = n;
+    state.counters["goal_us"] = kGoalMicroseconds;
     state.SetItemsProcessed(state.iterations());
 }
 
@@ -90,8 +122,8 @@ void BM_PropLanding(benchmark::State& state) { runLandings(state, -13.0f); }
 // Far below the band's top, so every landing moves every prop for the whole run.
 void BM_PropLandingEveryPropMoves(benchmark::State& state) { runLandings(state, -5000.0f); }
 
-BENCHMARK(BM_PropLanding)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PropLandingEveryPropMoves)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PropLanding)->Arg(100)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PropLandingEveryPropMoves)->Arg(100)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -27,6 +27,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -211,7 +212,11 @@ public:
         FieldInfo f;
         f.name = name;
         f.address = [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); };
-        if constexpr (detail::IsVector<M>::value) {
+        if constexpr (requires(M& m) { *m.settledAddress(); }) {
+            // A value worked out when read (StepBackOrder): its plain form is the field.
+            f.address = [member](Component& c) -> void* { return (static_cast<T&>(c).*member).settledAddress(); };
+            f.type = detail::fieldTypeOf<std::remove_pointer_t<decltype(std::declval<M&>().settledAddress())>>();
+        } else if constexpr (detail::IsVector<M>::value) {
             using E = typename detail::IsVector<M>::Element;
             f.isList = true;
             f.type = detail::fieldTypeOf<E>();

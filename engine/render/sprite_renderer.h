@@ -1,6 +1,7 @@
 #pragma once
 // The components that put pictures in the scene.
 #include "engine/core/component.h"
+#include "engine/core/step_back_order.h"
 #include "engine/core/types.h"
 #include "engine/render/sprite.h"
 
@@ -29,11 +30,13 @@ public:
 /// A draw group: the object's whole subtree sorts as one unit under this layer and order
 /// (and the object's z), its members sorted among themselves inside it. Groups nest.
 /// Scene data: "sortingLayerName", "sortingOrder". A disabled group groups nothing.
+/// The order reads and writes as an int; the group of a prop follows the prop's
+/// own order as it steps back (see step_back_order.h).
 class SortingGroup : public Component {
     DH_COMPONENT(SortingGroup, Component)
 public:
     std::string sortingLayerName = "Default";
-    int sortingOrder = 0;
+    StepBackOrder sortingOrder;
 
     static void describe(Describe<SortingGroup>& d);
 };
