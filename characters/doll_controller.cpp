@@ -369,7 +369,9 @@ void Doll_Controller::ReducePositionInOrderInLayer() {
         dollSavedState.myOrderInLayer = myOrderInLayer;
     }
     const float z = gameObject().position().z;
-    if (z < static_cast<float>(-FloorLayer - 10)) setZ(z + 0.01f);
+    const float bandTop = static_cast<float>(-FloorLayer - 10);
+    // Never past the top, which a hundredth added to a depth a rounding below it would pass.
+    if (z < bandTop) setZ(std::min(z + 0.01f, bandTop));
 }
 
 // ---- Contacts ----

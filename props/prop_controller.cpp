@@ -26,6 +26,7 @@
 #include "state/persist_props.h"
 #include "state/singleton.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -379,8 +380,11 @@ inline void Prop_Controller::stepDepth() {
     if (inContainer || onPlate || isChildedToDoll) return;
     if (zAtBandTop_ && zSettledFloor_ == FloorLayer) return;
     const float z = worldPosition().z;
-    if (z < -10.0f - static_cast<float>(FloorLayer)) {
-        setWorldZ(z + 0.01f);
+    const float bandTop = -10.0f - static_cast<float>(FloorLayer);
+    if (z < bandTop) {
+        // Never past the top: a hundredth added to a depth a rounding below the
+        // top would put the prop in the band of the floor above.
+        setWorldZ(std::min(z + 0.01f, bandTop));
     } else if (parentIsProps()) {
         zAtBandTop_ = true;
         zSettledFloor_ = FloorLayer;

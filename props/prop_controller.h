@@ -8,7 +8,9 @@
 // Depth: a prop held by a finger stands at z = -3 (the drag controller puts it
 // there); a prop at rest on floor N with draw order k stands at
 // z = -(N + 10) - k/100 while the prop count is below 100 (beyond that the
-// fraction of count/100 is kept, see SetFloorLayer).
+// fraction of count/100 is kept, see SetFloorLayer). A step back stops at the
+// band's top, -(N + 10), so however many props were made and landed before,
+// a prop at rest stays in its own floor's band.
 //
 // Draw order: a landing prop takes FSM.propCount as its draw order and every
 // other enabled prop steps back one order (never below 0) and 0.01 nearer its

@@ -3,6 +3,9 @@
 #include "state/fsm.h"
 #include "tests/props/prop_scene.h"
 
+#include <algorithm>
+#include <iomanip>
+
 namespace prop_tests {
 namespace {
 
@@ -61,6 +64,25 @@ TEST_F(DrawOrder, APropThatReachedItsBandTopStepsBackInDepthAgainOnceItLandsLowe
     landWithCount(*b, 2, 50);
     EXPECT_NEAR(posOf(*a).z, -13.49f, 1e-4f);
     EXPECT_EQ(orderOf(*a), 49);
+}
+
+// A long afternoon: props are made all the while, so the count that orders a
+// landing climbs past one hundred and on, and the same props land again and
+// again. Each one stays in its own floor's depth band, between the floor's
+// band top and one below it, at every step.
+TEST_F(DrawOrder, ManyLandingsAsThePropCountClimbsKeepEveryPropInItsFloorsBand) {
+    std::vector<Prop_Controller*> props;
+    for (int i = 0; i < 4; ++i) props.push_back(addProp("P" + std::to_string(i), {float(i), 2, 0}));
+    frames(1);
+    for (int landing = 0; landing < 150; ++landing) {
+        const int i = landing % 4;
+        landWithCount(*props[i], float(i), 95 + 7 * landing);
+        for (int j = 0; j <= std::min(landing, 3); ++j) { // the props that have landed
+            const float z = posOf(*props[j]).z;
+            EXPECT_LE(z, -13.0f) << std::setprecision(9) << z << ": P" << j << " after landing " << landing;
+            EXPECT_GE(z, -14.0f) << std::setprecision(9) << z << ": P" << j << " after landing " << landing;
+        }
+    }
 }
 
 TEST_F(DrawOrder, DisabledPropsAndPropsInContainersOrOnPlatesKeepTheirDepth) {
