@@ -9,17 +9,10 @@ Running it again rewrites the same files.
 import json
 import os
 
+from art_ink import INK, svg
+from art_ink import ink as line
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "sampler", "art")
-INK = "#5b3a2f"
-
-
-def svg(w, h, body):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
-            + "".join(body) + "\n</svg>\n")
-
-
-def line(sw):
-    return f'stroke="{INK}" stroke-width="{sw}" stroke-linejoin="round" stroke-linecap="round"'
 
 
 def write(folder, name, text):
@@ -315,8 +308,8 @@ def main():
     write("farm", "pony_hair.svg", pony_hair())
     hair_dye()
     eyes()
-    write("ui", "map_haunted_house_icon.svg", map_haunted_house_icon())
-    write("ui", "map_high_street_icon.svg", map_high_street_icon())
+    write("map", "map_haunted_house_icon.svg", map_haunted_house_icon())
+    write("map", "map_high_street_icon.svg", map_high_street_icon())
     farm = {"default": {"pivot": [0.5, 0.5], "pixelsPerUnit": 100},
             "barn.svg": {"pivot": [0.5, 0.0]},
             "windmill_tower.svg": {"pivot": [0.5, 0.0]},

@@ -10,17 +10,14 @@ pastel rooms and bright things to pick up. Running it again rewrites the same fi
 import json
 import os
 
+from art_ink import INK, ink as ln
+from art_ink import svg as _svg
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "town", "art")
-INK = "#5b3a2f"
 
 
 def svg(w, h, body):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
-            + "\n".join(body) + "\n</svg>\n")
-
-
-def ln(sw):
-    return f'stroke="{INK}" stroke-width="{sw}" stroke-linejoin="round" stroke-linecap="round"'
+    return _svg(w, h, body, "\n")
 
 
 FILES = {}  # folder -> {name: text}

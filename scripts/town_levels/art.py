@@ -1,16 +1,8 @@
 """Pictures of the town's salon, party room and winter party, as SVG: flat shapes, one warm outline,
 pastel rooms, bright things to pick up. Every function returns the text of one file."""
 
-INK = "#5b3a2f"
-
-
-def svg(w, h, body):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
-            + "".join(body) + "\n</svg>\n")
-
-
-def ln(sw):
-    return f'stroke="{INK}" stroke-width="{sw}" stroke-linejoin="round" stroke-linecap="round"'
+from art_ink import INK, svg  # noqa: F401 (INK and svg are used by the level scripts as A.INK, A.svg)
+from art_ink import ink as ln
 
 
 def rect(x, y, w, h, fill, sw=3, r=6):
