@@ -61,10 +61,8 @@ TEST_F(PartyRoomTour, TheButtonOverTheTableStartsTheChristmasPartyForTheRun) {
 
 TEST_F(PartyRoomTour, TheNurseryButtonBringsANewbornWithADrawerHomeWhoLandsByTheCrib) {
     const size_t before = dolls().size();
-    press("Nursery/BabyButton/Face");
-    run(1.5);
-    ASSERT_EQ(dolls().size(), before + 1);
-    engine::GameObject* baby = dolls().back().get();
+    engine::GameObject* baby = pressForNewborn();
+    ASSERT_NE(baby, nullptr);
     Doll_Controller* d = baby->getComponent<Doll_Controller>();
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->dollID, static_cast<int>(before));

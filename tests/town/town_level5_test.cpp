@@ -116,11 +116,8 @@ TEST_F(WinterPartyTour, PetsComeInListOrderWithTheirFoodAndStartOverAtTheNextVis
 }
 
 TEST_F(WinterPartyTour, TheNewbornIsACharacterOfTheRunParkedInTheDrawerAtTheNextVisit) {
-    const size_t before = dolls().size();
-    press("Nursery/BabyButton/Face");
-    run(1.5);
-    ASSERT_EQ(dolls().size(), before + 1);
-    engine::GameObject* baby = dolls().back().get();
+    engine::GameObject* baby = pressForNewborn();
+    ASSERT_NE(baby, nullptr);
     Doll_Controller* d = baby->getComponent<Doll_Controller>();
     EXPECT_FALSE(d->overCharacterDrawer);
     EXPECT_GT(baby->position().y, -1.9f) << "it landed on the nursery floor";

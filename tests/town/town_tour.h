@@ -79,6 +79,15 @@ protected:
         lookAt(at(&find(path.c_str())));
         tap(at(&find(path.c_str())));
     }
+    /// A finger presses the nursery's baby button; the newborn character it brings, a second and a
+    /// half later (null, with a failure, when no one came).
+    engine::GameObject* pressForNewborn() {
+        const size_t before = dolls().size();
+        press("Nursery/BabyButton/Face");
+        run(1.5);
+        EXPECT_EQ(dolls().size(), before + 1) << "one newborn";
+        return dolls().size() == before + 1 ? dolls().back().get() : nullptr;
+    }
     /// Loads a level straight away, as the map's buttons do, and lets it settle.
     void go(int level) {
         ASSERT_TRUE(game.loadSceneNow(level));
