@@ -16,8 +16,7 @@ echo '{"objects": [{"name": "Fx", "components": [{"type": "ParticleSystem", "bur
 pack="$work/pack"
 script() { printf '%b' "$2" >"$work/scripts/$1"; echo "$work/scripts/$1"; }
 
-failures=0
-passes=0
+source "$(dirname "$0")/verdicts.sh"
 # expect CODE REGEX -- ARGS...: runs the game (for 60 s at most) and checks its exit code and its output.
 expect() {
   local code="$1" pattern="$2"
@@ -25,14 +24,9 @@ expect() {
   local out rc
   out="$(timeout 60 "$game" "$@" 2>&1 </dev/null)"
   rc=$?
-  if [ "$rc" -ne "$code" ] || ! grep -qE -- "$pattern" <<<"$out"; then
-    echo "FAIL: dollhouse $* exited $rc (want $code), output:"
-    tail -n 5 <<<"$out" | sed 's/^/    /'
-    echo "    (wanted /$pattern/)"
-    failures=$((failures + 1))
-  else
-    passes=$((passes + 1))
-  fi
+  local passed=yes
+  [ "$rc" -ne "$code" ] || ! grep -qE -- "$pattern" <<<"$out" && passed=no
+  verdict "$passed" "dollhouse $* exited $rc (want $code)" "$out" "$pattern"
 }
 
 # Unknown options are called unknown, wherever they stand.
@@ -90,5 +84,4 @@ expect 1 "cannot write the usage-event file '/dev/full'" -- run "$pack" --headle
 expect 1 "cannot write the log file '/dev/full'" -- run "$pack" --headless --seconds 0.1 --log /dev/full
 expect 1 "line 2: cannot write '/dev/full'" -- run "$pack" --headless --out /dev --script "$(script full.touch 'wait 1 frames\ndump full\n')"
 
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+summary

@@ -30,22 +30,16 @@ good() {
 }
 scene() { echo "{\"objects\": [$1]}" >"$work/pack/scenes/map.json"; }
 
-failures=0
-passes=0
+source "$(dirname "$0")/verdicts.sh"
 # expect REGEX: validate fails within a minute and its report matches.
 expect() {
   local out rc
   out="$(timeout 60 "$game" validate "$work/pack" 2>&1 </dev/null)"
   rc=$?
   # Nothing outside the pack may be read, so none of it may show in a report.
-  if [ "$rc" -ne 1 ] || ! grep -qE -- "$1" <<<"$out" || grep -q SECRET <<<"$out"; then
-    echo "FAIL ($2): validate exited $rc (want 1), output:"
-    tail -n 4 <<<"$out" | sed 's/^/    /'
-    echo "    (wanted /$1/)"
-    failures=$((failures + 1))
-  else
-    passes=$((passes + 1))
-  fi
+  local passed=yes
+  [ "$rc" -ne 1 ] || ! grep -qE -- "$1" <<<"$out" || grep -q SECRET <<<"$out" && passed=no
+  verdict "$passed" "($2) validate exited $rc (want 1)" "$out" "$1"
 }
 
 good
@@ -109,5 +103,4 @@ expect "an SVG states its size" "SVG without a size"
 good; printf 'BM\x36\x00\x00\x00' >"$work/pack/art/lamp.png"
 expect "lamp.png' is neither a PNG nor an SVG file" "another format"
 
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+summary
