@@ -1,7 +1,7 @@
 // One frame of the shipped house, logic and physics only (headless: nothing is
 // drawn), with ten fingers dragging characters and props about; and the same
 // in a stress house holding 1,000 props and 60 characters.
-#include "bench/game/town_fixture.h"
+#include "bench/game/shipped_fixture.h"
 #include "characters/doll_controller.h"
 #include "engine/core/game.h"
 #include "engine/display/camera.h"
@@ -12,8 +12,8 @@
 
 namespace {
 
-using bench_town::fillTo;
-using bench_town::houseGame;
+using bench_shipped::fillTo;
+using bench_shipped::houseGame;
 
 // Ten fingers go down on characters and props and then circle about, one frame per iteration.
 void dragWithTenFingers(benchmark::State& state, engine::Game& game) {
@@ -30,7 +30,7 @@ void dragWithTenFingers(benchmark::State& state, engine::Game& game) {
         engine::Vec3 p = targets[(targets.size() * static_cast<size_t>(f)) / 10]->position();
         start.push_back(camera->worldToScreen(engine::Vec2(p.x, p.y + 0.3f)));
     }
-    bench_town::circleTenFingers(state, game, start);
+    bench_shipped::circleTenFingers(state, game, start);
     state.counters["objects"] = static_cast<double>(game.objectCount());
 }
 

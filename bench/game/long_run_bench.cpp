@@ -4,7 +4,7 @@
 // and reports the mean of the first and of the last twenty (milliseconds for
 // scene changes and dumps, microseconds for landings) and their ratio, which
 // should stay near 1.
-#include "bench/game/town_fixture.h"
+#include "bench/game/shipped_fixture.h"
 #include "engine/core/dump.h"
 #include "engine/core/game.h"
 #include "props/prop_controller.h"
@@ -40,13 +40,13 @@ void timeRepeats(benchmark::State& state, const std::function<void(int)>& once, 
 }
 
 void BM_LongRunChangeLocation(benchmark::State& state) {
-    auto game = bench_town::houseGame();
+    auto game = bench_shipped::houseGame();
     if (!game) return state.SkipWithError("cannot load the shipped town");
     timeRepeats(
         state,
         [&](int i) {
-            game->loadSceneNow(i % 2 == 0 ? kSecondHouse : bench_town::kHouseScene);
-            game->frame(bench_town::kFrame);
+            game->loadSceneNow(i % 2 == 0 ? kSecondHouse : bench_shipped::kHouseScene);
+            game->frame(bench_shipped::kFrame);
         },
         1e3, "ms");
     state.counters["objects_end"] = static_cast<double>(game->objectCount());
@@ -54,26 +54,26 @@ void BM_LongRunChangeLocation(benchmark::State& state) {
 BENCHMARK(BM_LongRunChangeLocation)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_LongRunSceneReload(benchmark::State& state) {
-    auto game = bench_town::houseGame();
+    auto game = bench_shipped::houseGame();
     if (!game) return state.SkipWithError("cannot load the shipped town");
     timeRepeats(
         state,
         [&](int) {
-            game->loadSceneNow(bench_town::kHouseScene);
-            game->frame(bench_town::kFrame);
+            game->loadSceneNow(bench_shipped::kHouseScene);
+            game->frame(bench_shipped::kFrame);
         },
         1e3, "ms");
 }
 BENCHMARK(BM_LongRunSceneReload)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_LongRunDump(benchmark::State& state) {
-    auto game = bench_town::houseGame();
+    auto game = bench_shipped::houseGame();
     if (!game) return state.SkipWithError("cannot load the shipped town");
     size_t firstBytes = 0, lastBytes = 0;
     timeRepeats(
         state,
         [&](int i) {
-            game->frame(bench_town::kFrame);
+            game->frame(bench_shipped::kFrame);
             const std::string dump = engine::dumpGame(*game);
             if (i == 0) firstBytes = dump.size();
             lastBytes = dump.size();
@@ -86,7 +86,7 @@ void BM_LongRunDump(benchmark::State& state) {
 BENCHMARK(BM_LongRunDump)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_LongRunLanding(benchmark::State& state) {
-    auto game = bench_town::houseGame();
+    auto game = bench_shipped::houseGame();
     if (!game) return state.SkipWithError("cannot load the shipped town");
     auto props = game->findAll<Prop_Controller>();
     if (props.empty()) return state.SkipWithError("the house has no props");

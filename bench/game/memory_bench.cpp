@@ -17,7 +17,7 @@
 // game of its own and run a second; heap in use and resident memory once it
 // stands, and the decoded pictures alive then (the level's own: a run's
 // pictures go with it, and runs alive together share theirs).
-#include "bench/game/town_fixture.h"
+#include "bench/game/shipped_fixture.h"
 #include "engine/core/game.h"
 #include "engine/core/log.h"
 #include "engine/physics/physics_service.h"
@@ -54,13 +54,13 @@ void BM_MemoryPerGeneratedProp(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         engine::Log::setEcho(false);
-        auto game = bench_town::houseGame();
+        auto game = bench_shipped::houseGame();
         if (!game) return state.SkipWithError("cannot load the shipped house");
         std::vector<const engine::Template*> templates;
         for (const char* name : snacks)
             if (const engine::Template* t = game->pack().findTemplate(name)) templates.push_back(t);
         if (templates.size() != std::size(snacks)) return state.SkipWithError("the house's snacks are not in the pack");
-        game->frame(bench_town::kFrame);
+        game->frame(bench_shipped::kFrame);
         const size_t contacts0 = game->service<engine::PhysicsService>()->world().contactCount();
         state.ResumeTiming();
         const double heap0 = heapBytes(), rss0 = residentBytes();
@@ -76,7 +76,7 @@ void BM_MemoryPerGeneratedProp(benchmark::State& state) {
                 if (copy && PERSIST_PROPS::instance) PERSIST_PROPS::instance->allProps.push_back(copy);
                 ++made;
             }
-        game->runFor(1.0, bench_town::kFrame);
+        game->runFor(1.0, bench_shipped::kFrame);
         const double objects = static_cast<double>(game->objectCount() - objects0);
         perObject = objects > 0 ? (heapBytes() - heap0) / objects : 0;
         perProp = (heapBytes() - heap0) / made;
@@ -110,7 +110,7 @@ void BM_MemoryPerLevel(benchmark::State& state) {
         if (!game.loadPack(pack, errors) || level >= game.pack().sceneCount())
             return state.SkipWithError("no such level in the shipped pack");
         if (!game.loadSceneNow(level)) return state.SkipWithError("the level does not load");
-        game.runFor(1.0, bench_town::kFrame);
+        game.runFor(1.0, bench_shipped::kFrame);
         heap = heapBytes() - heap0;
         resident = residentBytes();
         objects = static_cast<double>(game.objectCount());

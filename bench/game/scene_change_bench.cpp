@@ -3,7 +3,7 @@
 // and prop), between the two houses of the shipped town, with its own props
 // and with the prop list stocked to 1,000 and 5,000. The rules alone are
 // measured too, by running the lists' scene-loaded handlers again in place.
-#include "bench/game/town_fixture.h"
+#include "bench/game/shipped_fixture.h"
 #include "state/persist_dolls.h"
 #include "state/persist_props.h"
 
@@ -14,9 +14,9 @@ namespace {
 constexpr int kSecondHouse = 2;
 
 void stocked(benchmark::State& state, std::unique_ptr<engine::Game>& game) {
-    game = bench_town::houseGame();
+    game = bench_shipped::houseGame();
     if (!game) return state.SkipWithError("cannot load the shipped town");
-    if (state.range(0) > 0) bench_town::fillTo(*game, static_cast<size_t>(state.range(0)), 0);
+    if (state.range(0) > 0) bench_shipped::fillTo(*game, static_cast<size_t>(state.range(0)), 0);
     state.counters["props"] = static_cast<double>(PERSIST_PROPS::instance->allProps.size());
 }
 
@@ -27,7 +27,7 @@ void BM_ChangeLocation(benchmark::State& state) {
     int next = kSecondHouse;
     for (auto _ : state) {
         game->loadSceneNow(next);
-        next = next == kSecondHouse ? bench_town::kHouseScene : kSecondHouse;
+        next = next == kSecondHouse ? bench_shipped::kHouseScene : kSecondHouse;
     }
 }
 BENCHMARK(BM_ChangeLocation)->Arg(0)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);

@@ -2,7 +2,7 @@
 // the laundrette (level 1), logic and physics only: both cabinets open, the
 // bag, backpack and pet buttons pressed, the washing machine washing, and ten
 // fingers dragging the characters and props in view about.
-#include "bench/game/town_fixture.h"
+#include "bench/game/shipped_fixture.h"
 #include "characters/doll_controller.h"
 #include "engine/core/game.h"
 #include "engine/display/camera.h"
@@ -16,10 +16,10 @@
 
 namespace {
 
-using bench_town::kFrame;
+using bench_shipped::kFrame;
 
 void BM_TownMarketFrameTenFingers(benchmark::State& state) {
-    auto game = bench_town::levelGame("town", 1);
+    auto game = bench_shipped::levelGame("town", 1);
     if (!game) return state.SkipWithError("cannot load the town's supermarket");
     for (const char* op : {"GenerateSupermarketShelves01", "GenerateSupermarketShelves02"})
         engine::callOperation(*game->find("SupermarketCabinets"), op);
@@ -43,7 +43,7 @@ void BM_TownMarketFrameTenFingers(benchmark::State& state) {
         engine::Vec3 p = targets[(targets.size() * static_cast<size_t>(f)) / 10]->position();
         start.push_back(camera->worldToScreen(engine::Vec2(p.x, p.y)));
     }
-    bench_town::circleTenFingers(state, *game, start);
+    bench_shipped::circleTenFingers(state, *game, start);
     state.SetLabel("goal: under 500 us a frame");
     state.counters["objects"] = static_cast<double>(game->objectCount());
     state.counters["in_view"] = static_cast<double>(targets.size());

@@ -11,7 +11,7 @@
 // and at the end (3,000 idle objects later).
 #include "app/soak/invariants.h"
 #include "app/soak/random_player.h"
-#include "bench/game/town_fixture.h"
+#include "bench/game/shipped_fixture.h"
 #include "engine/core/game.h"
 #include "engine/display/camera.h"
 #include "engine/render/draw_list.h"
@@ -23,8 +23,8 @@
 
 namespace {
 
-using bench_town::houseGame;
-using bench_town::kFrame;
+using bench_shipped::houseGame;
+using bench_shipped::kFrame;
 
 // Idle objects in groups of a hundred under top-level holders that stay across scene
 // changes, like piles of generated props.
@@ -70,7 +70,7 @@ void BM_FrameWithIdleObjects(benchmark::State& state) {
     auto game = houseGame();
     if (!game) return state.SkipWithError("cannot load the shipped house");
     addIdleObjects(*game, static_cast<size_t>(state.range(0)));
-    bench_town::circleTenFingers(state, *game, tenFingerPoints());
+    bench_shipped::circleTenFingers(state, *game, tenFingerPoints());
     state.counters["objects"] = static_cast<double>(game->objectCount());
 }
 BENCHMARK(BM_FrameWithIdleObjects)->Arg(1000)->Arg(3000)->Arg(20000)->Unit(benchmark::kMicrosecond);

@@ -1,4 +1,4 @@
-#include "bench/game/town_fixture.h"
+#include "bench/game/shipped_fixture.h"
 
 #include "characters/doll_controller.h"
 #include "engine/core/log.h"
@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-namespace bench_town {
+namespace bench_shipped {
 
 std::unique_ptr<engine::Game> houseGame() { return levelGame("sampler", kHouseScene); }
 
@@ -55,4 +55,4 @@ void circleTenFingers(benchmark::State& state, engine::Game& game, const std::ve
     }
 }
 
-} // namespace bench_town
+} // namespace bench_shipped

@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-namespace bench_town {
+namespace bench_shipped {
 
 inline constexpr double kFrame = 1.0 / 60.0;
 inline constexpr int kHouseScene = 1;
@@ -28,4 +28,4 @@ void fillTo(engine::Game& game, size_t props, size_t dolls);
 /// per benchmark iteration.
 void circleTenFingers(benchmark::State& state, engine::Game& game, const std::vector<engine::Vec2>& start);
 
-} // namespace bench_town
+} // namespace bench_shipped
