@@ -1,6 +1,7 @@
 #include "input/camera_controller.h"
 
 #include "characters/doll_controller.h"
+#include "characters/env_car.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game.h"
 #include "engine/physics/collider.h"
@@ -10,6 +11,17 @@
 #include "state/singleton.h"
 
 #include <algorithm>
+
+namespace {
+
+/// The car of that colour standing in the level just loaded, if there is one.
+const engine::GameObject* parkedCar(paintColour colour) {
+    for (const ENV_Car* car : engine::game().findAll<ENV_Car>())
+        if (car->currentCar == colour && car->gameObject().activeInHierarchy()) return &car->gameObject();
+    return nullptr;
+}
+
+} // namespace
 
 void Camera_Controller::onCreate() {
     myCD = gameObject().getComponentInChildren<Character_Drawer>(true);
@@ -54,6 +66,8 @@ void Camera_Controller::OnLevelFinishedLoading() {
     // A copy brought by a reload of the first scene hears this load before it goes.
     if (instance.get() != this) return;
     int level = engine::activeSceneIndex();
+    const bool byCar = arrivingByCar;
+    arrivingByCar = false;
     lastScene = thisScene;
     thisScene = level;
 
@@ -82,6 +96,11 @@ void Camera_Controller::OnLevelFinishedLoading() {
     }
     if (entry) gameObject().setPosition(engine::Vec3(entry->x, entry->y, kCameraZ));
     CalculateEdgeBoundaries();
+    if (const engine::GameObject* car = byCar ? parkedCar(CarColour) : nullptr) {
+        // Limits narrower than the screen cross over: then the left one wins.
+        const float x = std::max(leftScreenLimit, std::min(car->position().x, rightScreenLimit));
+        gameObject().setPosition(engine::Vec3(x, gameObject().position().y, kCameraZ));
+    }
 }
 
 void Camera_Controller::MoveCameraLeftMethod() {
@@ -200,6 +219,7 @@ void Camera_Controller::describe(engine::Describe<Camera_Controller>& d) {
     d.field("characterDrawerEND", &C::characterDrawerEND);
     d.field("_timeStartedLerping", &C::_timeStartedLerping);
     d.field("CarColour", &C::CarColour);
+    d.field("arrivingByCar", &C::arrivingByCar);
     d.op("OpenCharacterDrawer", &C::OpenCharacterDrawer);
     d.op("CloseCDInOneFrame", &C::CloseCDInOneFrame);
     d.op("MoveScreenCollidersUp", &C::MoveScreenCollidersUp);

@@ -15,6 +15,14 @@
 // any other level keeps the previous limits and position), then narrows the
 // limits for the display's aspect ratio. Entry positions set x and y; the
 // camera's z is always -100.
+//
+// A level has one entry position for each way in, but a car parks wherever its
+// level's author put it, often far from where people on foot come in. So a
+// trip by car opens on the car instead: when the drive button has marked the
+// load (`arrivingByCar`) and the new level has a car of the colour driven, the
+// camera's x becomes the car's, held inside the level's limits for this
+// display; y stays the entry's. A level without that car keeps its entry
+// position. Every other way in is unchanged.
 #include "engine/core/component.h"
 #include "engine/core/per_run.h"
 #include "engine/core/event.h"
@@ -93,6 +101,8 @@ public:
 
     /// The car the player last drove to another location; written by the scene-change button.
     paintColour CarColour = paintColour::red;
+    /// The next scene load is a car trip: set by a drive button, used up by that load.
+    bool arrivingByCar = false;
 
     /// Narrows the current level's 4:3 limits for the display into the screen limits.
     void CalculateEdgeBoundaries();

@@ -69,7 +69,10 @@ void UI_SceneChange::onFirstFrame() { endPreviousChange(LoadingCurtain); }
 void UI_SceneChange::ChangeScene() {
     if (changing_ || !scene_change::levelExists(SceneIndex, "UI_SceneChange")) return;
     if (isCar)
-        if (Camera_Controller* camera = Camera_Controller::instance.get()) camera->CarColour = carColour;
+        if (Camera_Controller* camera = Camera_Controller::instance.get()) {
+            camera->CarColour = carColour;
+            camera->arrivingByCar = true; // the next level opens on this car
+        }
     engine::usageEvent("SceneChange", {{"level", SceneIndex}});
     playSound(myAudioSource);
     startSequence(CurtainThenLoad());
@@ -87,7 +90,12 @@ engine::Sequence UI_SceneChange::CurtainThenLoad() {
     engine::loadScene(level);
     co_await engine::nextFrame();
     changing_ = false;
-    if (engine::activeSceneIndex() != level) liftCurtainAfterFailedLoad(LoadingCurtain, level, "UI_SceneChange");
+    if (engine::activeSceneIndex() != level) {
+        liftCurtainAfterFailedLoad(LoadingCurtain, level, "UI_SceneChange");
+        // No trip took place: the next load, by whatever way, is not a car's arrival.
+        Camera_Controller* camera = isCar ? Camera_Controller::instance.get() : nullptr;
+        if (camera) camera->arrivingByCar = false;
+    }
 }
 
 void UI_SceneChange::ChangeSceneWithElevator() {

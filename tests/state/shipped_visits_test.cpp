@@ -307,5 +307,44 @@ TEST_F(ShippedVisits, TheRedCarDrivesItsPassengerToTheHauntedHouseAndBackAndAMap
     EXPECT_NE(layerOf(dad), "HiddenDoll");
 }
 
+// The red car parks in the haunted house's left garden, far from the right garden where
+// people on foot come in: a trip by car opens on the car, on a wide screen and a squarer one,
+// and the next trip by map opens at the ordinary way in again.
+TEST_F(ShippedVisits, ACarTripOpensOnTheParkedCarAndItsPassengerOnEveryScreenShape) {
+    for (const glm::ivec2 size : {glm::ivec2(1280, 720), glm::ivec2(1024, 768)}) {
+        SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+        engine::Display::setResolution(size);
+        visit("HouseButton", 1);
+        Doll_Controller& dad = doll("Dad");
+        if (!dad.inCar) {
+            lookAt({16.0f, 0.0f});
+            place(dad, {16.0f, -5.3f});
+        }
+        ASSERT_TRUE(dad.inCar);
+        auto expectInView = [&](const char* button) {
+            SCOPED_TRACE(button);
+            const Vec2 screen = Vec2(engine::Display::resolution());
+            for (const Vec2 world : {at(button), Vec2(dad.gameObject().position())}) {
+                const Vec2 p = engine::Camera::main()->worldToScreen(world);
+                EXPECT_TRUE(p.x > 0 && p.x < screen.x && p.y > 0 && p.y < screen.y)
+                    << "(" << world.x << ", " << world.y << ") shows at (" << p.x << ", " << p.y << ")";
+            }
+        };
+        tapFixture("Garden/RedCar/DriveButton");
+        run(0.8);
+        ASSERT_EQ(engine::activeSceneIndex(), 3);
+        expectInView("Doors/RedCar/DriveButton");
+        tapFixture("Doors/RedCar/DriveButton");
+        run(0.8);
+        ASSERT_EQ(engine::activeSceneIndex(), 1);
+        expectInView("Garden/RedCar/DriveButton");
+
+        visit("HauntedHouseButton", 3);
+        EXPECT_NEAR(engine::Camera::main()->gameObject().position().x,
+                    Camera_Controller::instance->cameraPosScene03_House01.x, 1e-3)
+            << "on foot, the right garden";
+    }
+}
+
 } // namespace
 } // namespace state_tests
