@@ -144,8 +144,8 @@ int runCommand(int argc, char** argv) {
         run.frameTime = dt;
         run.outputDirectory = cmd.args.value("out").value_or("");
         const double before = shown().time().unscaledTime;
+        // Every error of a script is already in the log, with the script's path and line.
         auto result = engine::runScriptFile(host, *script, run);
-        for (auto& e : result.errors) std::fprintf(stderr, "%s: %s\n", script->c_str(), e.c_str());
         if (!result.ok()) return 1;
         // Frames of a script all run at its own frame times; count them as played.
         played += runs ? static_cast<double>(result.frames) * dt : shown().time().unscaledTime - before;

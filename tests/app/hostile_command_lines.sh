@@ -58,6 +58,11 @@ expect 1 ":1: bad frame time '1e-09'" -- run "$pack" --headless --script "$(scri
 expect 1 ":1: bad x coordinate 'inf'" -- run "$pack" --headless --script "$(script inf.touch 'down 0 screen inf 3\n')"
 expect 1 ":1: bad frame number '99999999999'" -- run "$pack" --headless --script "$(script at.touch 'at 99999999999\n')"
 expect 1 ":1: bad frame count" -- run "$pack" --headless --script "$(script frames.touch 'wait 1e12 frames\n')"
+# A bad line is told once: the log names it, and the command does not repeat it.
+out="$(timeout 60 "$game" run "$pack" --headless --script "$(script twice.touch 'bogus\n')" 2>&1 </dev/null)"
+once=no
+[ "$(grep -c "twice.touch:1: unknown command 'bogus'" <<<"$out")" = 1 ] && once=yes
+verdict "$once" "a bad script line is reported once" "$out" "exactly one line naming twice.touch:1"
 # A million waits of a thousand seconds each: refused at the line that passes a day, and only there.
 yes 'wait 1000' | head -n 1000000 >"$work/scripts/long.touch"
 expect 1 "long.touch:87: the script's waits, holds and timed moves add up to more than 86400 seconds" -- run "$pack" --headless --script "$work/scripts/long.touch"
