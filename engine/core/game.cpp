@@ -95,7 +95,7 @@ Game::Game(GameOptions options)
     liveGames().push_back(this);
     setCurrent(this);
     pack_ = Pack::fromSettings({});
-    for (const TypeInfo* t : registryTypes()) registries_.push_back({t});
+    for (const TypeInfo* t : registryTypes()) registries_.push_back(Registry{t, {}});
     for (auto& entry : serviceEntries()) {
         services_.push_back(entry.factory(*this));
         servicesByType_[entry.type] = services_.back().get();
