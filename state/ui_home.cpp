@@ -36,7 +36,10 @@ void UI_HomeScreen::onCreate() {
         engine::Asset<engine::Sprite> picture = standInPicture;
         if (!pack.picture.empty()) {
             engine::SpriteLoad loaded = engine::loadSprite(pack.picture.string());
-            if (loaded.sprite) picture = engine::Asset<engine::Sprite>(loaded.sprite, pack.picture.string());
+            // Named the way packs name each other's files, so a dump reads the
+            // same on every machine and in the web page.
+            const std::string shownAs = "@" + pack.name + "/" + pack.picture.lexically_relative(pack.folder).generic_string();
+            if (loaded.sprite) picture = engine::Asset<engine::Sprite>(loaded.sprite, shownAs);
             else engine::log("UI_HomeScreen: the picture of '" + pack.name + "' cannot be shown: " + loaded.error);
         }
         engine::GameObject* card = engine::game().instantiate(pictureButton.target->root(), &gameObject());

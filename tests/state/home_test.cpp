@@ -142,6 +142,9 @@ TEST_F(HomeLaunch, ALocationLeftForAnotherIsFoundAsItWasLeft) {
     EXPECT_EQ(home->cards()[2]->find("Picture")->getComponent<engine::UIImage>()->sprite.path(),
               home->standInPicture.path())
         << "a pack without a picture shows the stand-in";
+    EXPECT_EQ(home->cards()[0]->find("Picture")->getComponent<engine::UIImage>()->sprite.path(),
+              "@town/art/home_picture.svg")
+        << "a card's picture is named from its pack, the same on every machine";
 
     // Into the sampler, its house, and a character carried upstairs.
     tapUI("Home/sampler");
