@@ -39,11 +39,9 @@ struct alignas(64) Proxy {
     bool trigger = false;
     bool reportsStay = true;
     bool wide = false; // lives in the wide tree
-    // Pending work for the next step (or query): set together with `touched`.
-    bool touched = false;
+    // Pending work for the next step (or query), set when the proxy joins `touched`.
     bool needsSync = false;  // pose or shape changed: rebake and move in the tree
     bool needsQuery = false; // look for new pairs: new proxy, left its fat box, or refiltered
-    bool refiltered = false; // a contact rule input changed: recheck its pairs' rules
     b2AABB fat{}; // the tree's box for this proxy
     std::uint32_t body = kNone;
     int layer = 0;
@@ -71,15 +69,26 @@ struct Body {
     std::vector<std::uint32_t> proxies;
 };
 
+// A heap of props makes tens of thousands of candidate pairs, so a pair is
+// kept small: pairs lie packed in one array (a destroyed pair's place is taken
+// by the last one), and the contact flag shares a word with a list position.
 struct Pair {
-    std::uint32_t a = 0, b = 0;       // proxy indices, a < b
-    std::uint32_t slotA = 0, slotB = 0; // positions in the proxies' pair lists
-    std::uint32_t stamp = 0;
-    bool touching = false;
+    std::uint32_t a = 0, b = 0; // proxy indices, a < b
+    std::uint32_t slotA = 0;    // positions in the proxies' pair lists
+    std::uint32_t slotB : 31 = 0;
+    std::uint32_t touching : 1 = 0;
     // Apart for sure while the two sides' travel sums stay below this: their
-    // bounds were this far apart, less what both had travelled, when last tested.
-    double clearUntil = 0.0;
+    // bounds were this far apart, plus what both had travelled, when last
+    // tested. Rounded down when stored, so it can only ask for a test too soon.
+    float clearUntil = 0.0f;
 };
+static_assert(sizeof(Pair) == 20);
+
+float roundedDown(double v) {
+    float f = float(v);
+    if (double(f) > v) f = std::nextafter(f, -HUGE_VALF);
+    return f;
+}
 
 b2AABB widened(b2AABB box) {
     const b2Vec2 m(kTreeMargin, kTreeMargin);
@@ -114,10 +123,12 @@ struct TriggerWorld::Impl {
     // By proxy, packed apart from the proxies so a step can tell which pairs
     // need no test without reading the other side: how far its bounds have
     // moved in all (any corner, either axis, summed over every change), and
-    // whether a contact rule input changed this step.
+    // whether a contact rule input changed this step, and whether it is in
+    // `touched` (a pair of two touched proxies is taken from its lower side).
     struct Motion {
         double travel = 0.0;
         bool refiltered = false;
+        bool touched = false;
     };
     std::vector<Motion> motion;
     std::vector<std::uint32_t> freeProxies;
@@ -130,15 +141,18 @@ struct TriggerWorld::Impl {
     b2DynamicTree tree;
     b2DynamicTree wideTree;
     std::vector<Pair> pairs;
-    std::vector<std::uint32_t> freePairs;
-    std::uint32_t stamp = 0;
 
     std::vector<std::uint32_t> touched;
-    // Pairs to evaluate this step, with the side that did not change (fetched ahead).
+    // Pairs to evaluate, with the side that did not change (fetched ahead),
+    // taken a batch at a time.
     struct Work {
         std::uint32_t pair, other;
     };
+    static constexpr std::size_t kWorkBatch = 256;
     std::vector<Work> work;
+    // Pairs found ended by this step's tests; destroyed once the tests are
+    // done, since destroying moves another pair into the freed place.
+    std::vector<std::uint32_t> dropped;
     // Pairs in contact after the last step; a resting contact costs a step
     // nothing unless a side reports its stays.
     std::size_t touchingCount = 0;
@@ -149,9 +163,13 @@ struct TriggerWorld::Impl {
     // their stay reporting. Settled in one pass at the next step, so tearing
     // down a crowded scene is not quadratic.
     std::vector<std::uint64_t> recheck;
+    // A step's events are these three sorted lists, walked together while
+    // delivering: begins, ends, and the stays of `reported`.
     std::vector<std::uint64_t> begun, ended;
-    std::vector<std::uint64_t> changed, nextReported;
-    std::vector<ContactEvent> events;
+    std::vector<std::uint64_t> changed;
+    // User data changed during delivery, with the value the step's events
+    // still carry.
+    std::vector<std::pair<std::uint32_t, std::uint64_t>> userAtStep;
 
     bool stepping = false;
     bool delivering = false;
@@ -220,13 +238,12 @@ struct TriggerWorld::Impl {
         Proxy& p = proxies[i];
         p.needsSync |= sync;
         p.needsQuery |= query;
-        if (!p.touched) {
-            p.touched = true;
+        if (!motion[i].touched) {
+            motion[i].touched = true;
             touched.push_back(i);
         }
     }
     void refilter(std::uint32_t i) {
-        proxies[i].refiltered = true;
         motion[i].refiltered = true;
         touch(i, false, true);
     }
@@ -288,22 +305,23 @@ struct TriggerWorld::Impl {
         if (a > b) std::swap(a, b);
         if (!canContact(proxies[a], proxies[b])) return;
         if (hasPair(a, b)) return;
-        std::uint32_t pi;
-        if (!freePairs.empty()) {
-            pi = freePairs.back();
-            freePairs.pop_back();
-        } else {
-            pi = std::uint32_t(pairs.size());
-            pairs.emplace_back();
-        }
-        Pair& pair = pairs[pi];
-        pair = Pair{};
+        const auto pi = std::uint32_t(pairs.size());
+        growGently(pairs);
+        Pair& pair = pairs.emplace_back();
         pair.a = a;
         pair.b = b;
         pair.slotA = std::uint32_t(proxies[a].pairs.size());
+        growGently(proxies[a].pairs);
         proxies[a].pairs.push_back(pi);
         pair.slotB = std::uint32_t(proxies[b].pairs.size());
+        growGently(proxies[b].pairs);
         proxies[b].pairs.push_back(pi);
+    }
+
+    // Grows a list full to the brim by a quarter instead of doubling it: a
+    // heap's pair lists are most of what it costs.
+    template <class T> static void growGently(std::vector<T>& v) {
+        if (v.size() == v.capacity()) v.reserve(v.size() + v.size() / 4 + 8);
     }
 
     void unlink(std::uint32_t proxy, std::uint32_t slot) {
@@ -313,10 +331,15 @@ struct TriggerWorld::Impl {
         list.pop_back();
         if (slot < list.size()) {
             Pair& m = pairs[moved];
-            (m.a == proxy ? m.slotA : m.slotB) = slot;
+            if (m.a == proxy) m.slotA = slot;
+            else m.slotB = slot;
         }
+        // A proxy leaving a heap gives its list's room back.
+        if (list.capacity() > 4 * list.size() + 16) std::vector<std::uint32_t>(list.begin(), list.end()).swap(list);
     }
 
+    // Destroying moves the last pair into the freed place; pair indices held
+    // across a destroy are stale.
     void destroyPair(std::uint32_t pi, bool reportEnd = true) {
         Pair& pair = pairs[pi];
         const std::uint64_t key = pairKey(pair.a, pair.b);
@@ -331,18 +354,25 @@ struct TriggerWorld::Impl {
         }
         unlink(pair.a, pair.slotA);
         unlink(pair.b, pair.slotB);
-        freePairs.push_back(pi);
+        const auto last = std::uint32_t(pairs.size() - 1);
+        if (pi != last) {
+            const Pair& m = pairs[pi] = pairs[last];
+            proxies[m.a].pairs[m.slotA] = pi;
+            proxies[m.b].pairs[m.slotB] = pi;
+        }
+        pairs.pop_back();
     }
 
-    // Keeps, ends or drops one pair after its proxies changed.
+    // Keeps or ends one pair after its proxies changed, or lists it in
+    // `dropped` when they can no longer meet or their tree boxes parted.
     void evaluate(std::uint32_t pi) {
         Pair& pair = pairs[pi];
         const Proxy& a = proxies[pair.a];
         const Proxy& b = proxies[pair.b];
         // A pair is only ever made between proxies that could meet, so the
         // rules need a second look only after one side's inputs changed.
-        if ((a.refiltered || b.refiltered) && !canContact(a, b)) {
-            destroyPair(pi);
+        if ((motion[pair.a].refiltered || motion[pair.b].refiltered) && !canContact(a, b)) {
+            dropped.push_back(pi);
             return;
         }
         // Tight bounds that meet lie inside the tree's boxes, so only bounds
@@ -351,18 +381,26 @@ struct TriggerWorld::Impl {
         if (a.world.count > 0 && b.world.count > 0 && b2TestOverlap(a.world.aabb, b.world.aabb)) {
             now = detail::shapesOverlap(a.world, b.world);
         } else if (!b2TestOverlap(a.fat, b.fat)) {
-            destroyPair(pi);
+            dropped.push_back(pi);
             return;
         } else if (a.world.count > 0 && b.world.count > 0) {
             const b2Vec2 g1 = b.world.aabb.lowerBound - a.world.aabb.upperBound;
             const b2Vec2 g2 = a.world.aabb.lowerBound - b.world.aabb.upperBound;
             const float gap = std::max(std::max(g1.x, g1.y), std::max(g2.x, g2.y));
-            pair.clearUntil = motion[pair.a].travel + motion[pair.b].travel + double(gap);
+            pair.clearUntil = roundedDown(motion[pair.a].travel + motion[pair.b].travel + double(gap));
         }
-        if (now != pair.touching) {
+        if (now != bool(pair.touching)) {
             (now ? begun : ended).push_back(pairKey(pair.a, pair.b));
             pair.touching = now;
         }
+    }
+
+    void evaluateWork() {
+        for (std::size_t k = 0; k < work.size(); ++k) {
+            if (k + kFetchAhead < work.size()) __builtin_prefetch(&proxies[work[k + kFetchAhead].other]);
+            evaluate(work[k].pair);
+        }
+        work.clear();
     }
 
     // A pair apart when last tested whose sides have not since moved by the
@@ -370,7 +408,7 @@ struct TriggerWorld::Impl {
     bool clearlyApart(const Pair& pair) const {
         const Motion& a = motion[pair.a];
         const Motion& b = motion[pair.b];
-        return !a.refiltered && !b.refiltered && a.travel + b.travel < pair.clearUntil;
+        return !a.refiltered && !b.refiltered && a.travel + b.travel < double(pair.clearUntil);
     }
 
     bool QueryCallback(std::int32_t treeId) {
@@ -396,29 +434,27 @@ struct TriggerWorld::Impl {
         // Each pair of a changed proxy once. The pairs and their other sides
         // lie apart in memory, so they are fetched some pairs ahead: bound by
         // memory, not work, the step then waits for many reads at once.
-        ++stamp;
-        work.clear();
+        work.reserve(kWorkBatch);
         for (std::uint32_t i : touched) {
             const Proxy& p = proxies[i];
             if (!p.alive) continue;
             const std::size_t n = p.pairs.size();
             for (std::size_t k = 0; k < n; ++k) {
                 if (k + kFetchAhead < n) __builtin_prefetch(&pairs[p.pairs[k + kFetchAhead]]);
-                Pair& pair = pairs[p.pairs[k]];
-                if (pair.stamp == stamp) continue;
-                pair.stamp = stamp;
+                const Pair& pair = pairs[p.pairs[k]];
+                const std::uint32_t other = pair.a == i ? pair.b : pair.a;
+                if (motion[other].touched && other < i) continue; // taken from the other side
                 if (clearlyApart(pair)) continue;
-                work.push_back({p.pairs[k], pair.a == i ? pair.b : pair.a});
+                work.push_back({p.pairs[k], other});
+                if (work.size() == kWorkBatch) evaluateWork();
             }
         }
-        for (std::size_t k = 0; k < work.size(); ++k) {
-            if (k + kFetchAhead < work.size()) __builtin_prefetch(&proxies[work[k + kFetchAhead].other]);
-            evaluate(work[k].pair);
-        }
-        for (std::uint32_t i : touched) {
-            proxies[i].touched = proxies[i].refiltered = false;
-            motion[i].refiltered = false;
-        }
+        evaluateWork();
+        // Highest first, so the pair moved into a freed place is never one still to go.
+        std::sort(dropped.begin(), dropped.end(), std::greater<>());
+        for (std::uint32_t pi : dropped) destroyPair(pi);
+        dropped.clear();
+        for (std::uint32_t i : touched) motion[i].touched = motion[i].refiltered = false;
         touched.clear();
     }
 
@@ -447,20 +483,17 @@ struct TriggerWorld::Impl {
     }
 
     // A heap of props dropped at once begins thousands of contacts in one
-    // step; the step's scratch lists are not kept at that size once the
-    // contacts settle into the few that change from step to step.
+    // step; the step's lists are not kept at that size once the contacts
+    // settle into the few that change from step to step, and the pairs and
+    // contacts of a heap that has gone give their room back.
     void releaseBurstBuffers() {
-        trimScratch(events);
         trimScratch(begun);
         trimScratch(ended);
-        trimScratch(work);
         trimScratch(changed);
         trimScratch(recheck);
-        // Swapped with `reported` when contacts change: it only needs to fit what is reported now.
-        if (nextReported.capacity() > 2 * reported.size() + kKeptScratch) {
-            nextReported.clear();
-            nextReported.shrink_to_fit();
-        }
+        trimScratch(dropped);
+        trimRoomy(pairs);
+        trimRoomy(reported);
     }
     static constexpr std::size_t kKeptScratch = 256;
     // Keeps what the list holds (ends of pairs destroyed after delivery wait in
@@ -468,40 +501,67 @@ struct TriggerWorld::Impl {
     template <class T> static void trimScratch(std::vector<T>& v) {
         if (v.capacity() > kKeptScratch && v.size() < v.capacity() / 4) std::vector<T>(v.begin(), v.end()).swap(v);
     }
+    // For lists that stay in use: shrunk to a quarter over what they hold once
+    // they are less than half full.
+    template <class T> static void trimRoomy(std::vector<T>& v) {
+        if (v.capacity() <= kKeptScratch || v.size() >= v.capacity() / 2) return;
+        std::vector<T> kept;
+        kept.reserve(v.size() + v.size() / 4);
+        kept.assign(v.begin(), v.end());
+        v.swap(kept);
+    }
 
-    // Begins and ends as they happened, stays only for `reported`: a step
-    // where nothing began or ended and nobody listens for stays walks no list.
-    void buildEvents() {
+    // Sorts the step's begins and ends and brings `reported` up to date with
+    // them, in place: a step where nothing began or ended walks no list.
+    void settleContacts() {
         std::sort(begun.begin(), begun.end());
         std::sort(ended.begin(), ended.end());
         touchingCount += begun.size();
         touchingCount -= ended.size();
-        events.clear();
-        if (!begun.empty() || !ended.empty() || !recheck.empty()) {
-            // The keys whose place in `reported` may change, each looked up once.
-            changed.clear();
-            changed.insert(changed.end(), begun.begin(), begun.end());
-            changed.insert(changed.end(), ended.begin(), ended.end());
-            changed.insert(changed.end(), recheck.begin(), recheck.end());
-            std::sort(changed.begin(), changed.end());
-            changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
-            recheck.clear();
-            nextReported.clear();
-            std::size_t i = 0;
-            for (const std::uint64_t key : changed) {
-                while (i < reported.size() && reported[i] < key) nextReported.push_back(reported[i++]);
-                if (i < reported.size() && reported[i] == key) ++i;
-                if (reportedNow(key)) nextReported.push_back(key);
+        if (begun.empty() && ended.empty() && recheck.empty()) return;
+        // The keys whose place in `reported` may change, each looked up once.
+        changed.clear();
+        changed.insert(changed.end(), begun.begin(), begun.end());
+        changed.insert(changed.end(), ended.begin(), ended.end());
+        changed.insert(changed.end(), recheck.begin(), recheck.end());
+        std::sort(changed.begin(), changed.end());
+        changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+        recheck.clear();
+        // Keys that leave are squeezed out going forwards; keys that come are
+        // gathered at the front of `changed` (never ahead of the reading) and
+        // merged in from the back.
+        std::size_t kept = 0, c = 0, coming = 0;
+        auto gather = [&] {
+            if (reportedNow(changed[c])) changed[coming++] = changed[c];
+            ++c;
+        };
+        for (std::size_t r = 0; r < reported.size(); ++r) {
+            const std::uint64_t key = reported[r];
+            while (c < changed.size() && changed[c] < key) gather();
+            if (c < changed.size() && changed[c] == key) {
+                ++c;
+                if (!reportedNow(key)) continue;
             }
-            nextReported.insert(nextReported.end(), reported.begin() + std::ptrdiff_t(i), reported.end());
-            reported.swap(nextReported);
+            reported[kept++] = key;
         }
+        while (c < changed.size()) gather();
+        reported.resize(kept + coming);
+        std::size_t out = kept + coming, from = kept;
+        while (coming > 0) {
+            if (from > 0 && reported[from - 1] > changed[coming - 1]) reported[--out] = reported[--from];
+            else reported[--out] = changed[--coming];
+        }
+    }
+
+    // The step's events to the listener, by pair: the three sorted lists
+    // walked together; a begun pair is in `reported` too when it reports
+    // stays, and gives only its begin. Nothing the listener may do changes
+    // these lists before delivery ends.
+    void deliver(TriggerWorld& world, ContactListener& listener) {
         auto emit = [&](ContactPhase phase, std::uint64_t key) {
             const auto a = std::uint32_t(key >> 32), b = std::uint32_t(key);
-            events.push_back({phase, handleOf(a), handleOf(b), proxies[a].user, proxies[b].user});
+            listener.onContact(world, {phase, handleOf(a), handleOf(b), userAtStepOf(a), userAtStepOf(b)});
         };
-        // Three sorted lists into one, by pair: a begun pair is in `reported`
-        // too when it reports stays, and gives only its begin.
         std::size_t i = 0, j = 0, k = 0;
         constexpr std::uint64_t kEnd = UINT64_MAX;
         for (;;) {
@@ -511,19 +571,24 @@ struct TriggerWorld::Impl {
             const std::uint64_t key = std::min({r, bg, en});
             if (key == kEnd) break;
             if (key == bg) {
-                emit(ContactPhase::Begin, key);
                 ++j;
                 if (key == r) ++i;
+                emit(ContactPhase::Begin, key);
             } else if (key == en) {
-                emit(ContactPhase::End, key);
                 ++k;
+                emit(ContactPhase::End, key);
             } else {
-                emit(ContactPhase::Stay, key);
                 ++i;
+                emit(ContactPhase::Stay, key);
             }
         }
-        begun.clear();
-        ended.clear();
+        userAtStep.clear();
+    }
+
+    std::uint64_t userAtStepOf(std::uint32_t i) const {
+        for (const auto& [proxy, user] : userAtStep)
+            if (proxy == i) return user;
+        return proxies[i].user;
     }
 
     // --- destruction ----------------------------------------------------------
@@ -706,8 +771,6 @@ ProxyHandle TriggerWorld::createProxy(const ProxyDef& def) {
         b->proxies.push_back(i);
     }
     w.insertInTree(i);
-    p.touched = false;
-    p.refiltered = false;
     p.needsSync = false;
     p.needsQuery = false;
     ++w.liveProxies;
@@ -798,7 +861,14 @@ void TriggerWorld::setReportsStay(ProxyHandle proxy, bool reports) {
 }
 
 void TriggerWorld::setUserData(ProxyHandle proxy, std::uint64_t userData) {
-    if (Proxy* p = impl_->get(proxy)) p->user = userData;
+    Impl& w = *impl_;
+    Proxy* p = w.get(proxy);
+    if (!p) return;
+    // The events still to come in this delivery keep the value they had.
+    if (w.delivering && std::none_of(w.userAtStep.begin(), w.userAtStep.end(),
+                                     [&](const auto& e) { return e.first == proxy.index; }))
+        w.userAtStep.emplace_back(proxy.index, p->user);
+    p->user = userData;
 }
 
 Pose2D TriggerWorld::pose(ProxyHandle proxy) const {
@@ -840,14 +910,14 @@ void TriggerWorld::step(float dt, ContactListener* listener) {
     w.stepping = true;
     w.integrate(dt);
     w.updatePairs();
-    w.buildEvents();
+    w.settleContacts();
     if (listener) {
         w.delivering = true;
-        // Indexing, not iterators: nothing below may grow `events`, but keep it
-        // robust against a listener that queries the world.
-        for (std::size_t i = 0; i < w.events.size(); ++i) listener->onContact(*this, w.events[i]);
+        w.deliver(*this, *listener);
         w.delivering = false;
     }
+    w.begun.clear();
+    w.ended.clear();
     // Slots destroyed before this step have had their ends delivered; those
     // destroyed during delivery keep their slot for the next step's ends.
     w.releaseDeadProxies();
