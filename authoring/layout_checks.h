@@ -3,7 +3,7 @@
 // meet - a prop that hops off its floor in its landing bounce, stairs inside a
 // house that carry characters to the next house, camera limits that show past
 // the background or let the camera run where a pan cannot, a screen button lying over something to tap
-// in the view a player arrives in, and a generator whose output comes to rest
+// in the view a player arrives in or running off a squarer screen, and a generator whose output comes to rest
 // where its next output appears. `dollhouse validate` runs them once every
 // scene of the pack has been built without errors; each problem names the
 // file, the object, the component and the field to change.

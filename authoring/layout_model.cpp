@@ -273,6 +273,7 @@ void checkLayout(const engine::Pack& pack, const std::vector<BuiltScene>& scenes
         checkEntryViews(layout, problems);
         checkScreenButtons(layout, problems);
     }
+    checkButtonsOnScreen(layout, problems);
     checkOutputSpots(layout, problems);
 }
 

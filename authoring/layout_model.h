@@ -127,6 +127,7 @@ void checkStaircases(const LayoutContext& layout, engine::ContentErrors& problem
 void checkCameraLimits(const LayoutContext& layout, engine::ContentErrors& problems);
 void checkEntryViews(const LayoutContext& layout, engine::ContentErrors& problems);
 void checkScreenButtons(const LayoutContext& layout, engine::ContentErrors& problems);
+void checkButtonsOnScreen(const LayoutContext& layout, engine::ContentErrors& problems);
 void checkOutputSpots(const LayoutContext& layout, engine::ContentErrors& problems);
 
 } // namespace authoring

@@ -9,6 +9,12 @@
 // button covers a target when it lies over the target's middle or over half of
 // it or more (its middle counts for things no larger than the button); an edge
 // of a wide floor or table that reaches under a button is still easy to reach.
+//
+// Screen buttons on the screen. Every button of every scene (the map's place
+// buttons, the home button, a level's generator buttons) must lie wholly on
+// the screen on every checked screen shape: buttons anchored to the middle keep
+// their distance from it in reference pixels, so one placed near the side of a
+// wide screen runs off a squarer one, cut in half and hard to find.
 #include "authoring/layout_model.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_element.h"
@@ -141,6 +147,29 @@ void checkScreenButtons(const LayoutContext& layout, engine::ContentErrors& prob
                                           "position");
                     }
                 }
+            }
+        }
+    }
+}
+
+void checkButtonsOnScreen(const LayoutContext& layout, engine::ContentErrors& problems) {
+    for (const BuiltScene& scene : layout.scenes) {
+        std::vector<ScreenButton> buttons;
+        for (const auto& root : scene.roots) collectButtons(*root, scene.file, buttons);
+        for (const ScreenButton& b : buttons) {
+            for (const Screen& screen : checkedScreens()) {
+                const engine::UIRect r = b.element->rectFor({screen.width, screen.height});
+                const float w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
+                const float past = std::max({-r.min.x, r.max.x - w, -r.min.y, r.max.y - h});
+                if (past <= 0.5f) continue;
+                const char* edge = -r.min.x == past ? "left" : r.max.x - w == past ? "right"
+                                   : -r.min.y == past ? "bottom" : "top";
+                layout.report(problems, b.file, b.object, b.element->typeInfo().name, "offset",
+                              "on a " + std::string(screen.name) + " screen the button runs " + num(past) +
+                                  " pixels past the screen's " + edge + " edge (x " + num(r.min.x) + " to " +
+                                  num(r.max.x) + " of " + num(w) + ", y " + num(r.min.y) + " to " + num(r.max.y) +
+                                  " of " + num(h) + "): bring it in or anchor it to that edge");
+                break; // one report per button: the narrowest screen that cuts it
             }
         }
     }

@@ -123,6 +123,10 @@ const Mistake kMistakes[] = {
      R"("position": [10.8, -5.5])",
      "scenes/house.json: object 'Lamp': field position: on a 16:9 screen, in the view on arrival "
      "(cameraPosScene01_Splash, camera x 0), the screen button 'Main Camera/CDButton' (scenes/map.json) lies over"},
+    {"drawer button running off the screen's edge", "scenes/map.json", R"("offset": [-64, 64])",
+     R"("offset": [-30, 64])",
+     "scenes/map.json: object 'Main Camera/CDButton': component UIImage: field offset: on a 4:3 screen the button "
+     "runs 14 pixels past the screen's right edge"},
     {"parcel spot where the opened parcel comes to rest", "scenes/house.json",
      R"("DeliveryBoxPosition": [-5, -4.8, -22])", R"("DeliveryBoxPosition": [-5, -6.2, -22])",
      "scenes/house.json: object 'FrontDoor': component ENV_FrontDoor_SCHOOL: field DeliveryBoxPosition: "
