@@ -87,19 +87,37 @@ build() { # name source-dir cmake-options...
   touch "$out/obj/$name/.installed-$key"
 }
 
-build SDL2 "$src/libsdl2-${versions[libsdl2]}" \
-  -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF -DSDL_PTHREADS=OFF
-build SDL2_image "$src/libsdl2-image-${versions[libsdl2-image]}" \
-  -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_TESTS=OFF -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_VENDORED=ON \
-  -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_SVG=ON -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_JPG=ON \
-  -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF
-build SDL2_mixer "$src/libsdl2-mixer-${versions[libsdl2-mixer]}" \
-  -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_VENDORED=OFF \
-  -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_WAVE=ON \
-  -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF \
-  -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_CMD=OFF
-build box2d "$src/box2d-${versions[box2d]}" \
-  -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF
+# Two at a time: SDL2 and Box2D need nothing built here; the image and sound
+# libraries need SDL2. Each build keeps its own log, so a failure shows its own tail.
+together() { # each argument is a function name
+  local pids=() f failed=0
+  for f in "$@"; do "$f" & pids+=($!); done
+  for f in "${pids[@]}"; do wait "$f" || failed=1; done
+  [ "$failed" -eq 0 ] || exit 1
+}
+sdl2() {
+  build SDL2 "$src/libsdl2-${versions[libsdl2]}" \
+    -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF -DSDL_PTHREADS=OFF
+}
+sdl2_image() {
+  build SDL2_image "$src/libsdl2-image-${versions[libsdl2-image]}" \
+    -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_TESTS=OFF -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_VENDORED=ON \
+    -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_SVG=ON -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_JPG=ON \
+    -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF
+}
+sdl2_mixer() {
+  build SDL2_mixer "$src/libsdl2-mixer-${versions[libsdl2-mixer]}" \
+    -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_VENDORED=OFF \
+    -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_WAVE=ON \
+    -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF \
+    -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_CMD=OFF
+}
+box2d() {
+  build box2d "$src/box2d-${versions[box2d]}" \
+    -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF
+}
+together sdl2 box2d
+together sdl2_image sdl2_mixer
 
 # Header-only libraries: their headers alone, so the machine's include folder
 # (with its own SDL2) never comes into the web build.
