@@ -71,18 +71,22 @@ struct Body {
 
 // A heap of props makes tens of thousands of candidate pairs, so a pair is
 // kept small: pairs lie packed in one array (a destroyed pair's place is taken
-// by the last one), and the contact flag shares a word with a list position.
+// by the last one), and a pair knows its place in one side's list only: the
+// side that had more pairs when it was made (a floor zone, say, next to a
+// prop). The other side's list is short and searched from its end.
 struct Pair {
     std::uint32_t a = 0, b = 0; // proxy indices, a < b
-    std::uint32_t slotA = 0;    // positions in the proxies' pair lists
-    std::uint32_t slotB : 31 = 0;
+    std::uint32_t slot : 30 = 0; // position in the list of a, or of b when `slotOnB`
+    std::uint32_t slotOnB : 1 = 0;
     std::uint32_t touching : 1 = 0;
     // Apart for sure while the two sides' travel sums stay below this: their
     // bounds were this far apart, plus what both had travelled, when last
     // tested. Rounded down when stored, so it can only ask for a test too soon.
     float clearUntil = 0.0f;
+
+    std::uint32_t slotSide() const { return slotOnB ? b : a; }
 };
-static_assert(sizeof(Pair) == 20);
+static_assert(sizeof(Pair) == 16);
 
 float roundedDown(double v) {
     float f = float(v);
@@ -129,6 +133,7 @@ struct TriggerWorld::Impl {
         double travel = 0.0;
         bool refiltered = false;
         bool touched = false;
+        bool turned = false; // turned, scaled, reshaped or lost its area this step
     };
     std::vector<Motion> motion;
     std::vector<std::uint32_t> freeProxies;
@@ -273,6 +278,7 @@ struct TriggerWorld::Impl {
             p.needsSync = false;
             const b2AABB before = boundsFor(p);
             p.world = bake(p);
+            if (p.world.count == 0) motion[i].turned = true;
             const b2AABB after = boundsFor(p);
             const b2Vec2 lo = after.lowerBound - before.lowerBound, hi = after.upperBound - before.upperBound;
             motion[i].travel += std::max(std::max(std::abs(lo.x), std::abs(lo.y)), std::max(std::abs(hi.x), std::abs(hi.y)));
@@ -310,12 +316,24 @@ struct TriggerWorld::Impl {
         Pair& pair = pairs.emplace_back();
         pair.a = a;
         pair.b = b;
-        pair.slotA = std::uint32_t(proxies[a].pairs.size());
-        growGently(proxies[a].pairs);
-        proxies[a].pairs.push_back(pi);
-        pair.slotB = std::uint32_t(proxies[b].pairs.size());
-        growGently(proxies[b].pairs);
-        proxies[b].pairs.push_back(pi);
+        auto& la = proxies[a].pairs;
+        auto& lb = proxies[b].pairs;
+        pair.slotOnB = lb.size() > la.size();
+        pair.slot = std::uint32_t(pair.slotOnB ? lb.size() : la.size());
+        growGently(la);
+        la.push_back(pi);
+        growGently(lb);
+        lb.push_back(pi);
+    }
+
+    // Where pair `pi` stands in the list of its side `proxy`.
+    std::uint32_t placeIn(std::uint32_t proxy, std::uint32_t pi) const {
+        const Pair& pair = pairs[pi];
+        if (pair.slotSide() == proxy) return pair.slot;
+        const auto& list = proxies[proxy].pairs;
+        std::size_t k = list.size();
+        while (list[--k] != pi) {}
+        return std::uint32_t(k);
     }
 
     // Grows a list full to the brim by a quarter instead of doubling it: a
@@ -331,8 +349,7 @@ struct TriggerWorld::Impl {
         list.pop_back();
         if (slot < list.size()) {
             Pair& m = pairs[moved];
-            if (m.a == proxy) m.slotA = slot;
-            else m.slotB = slot;
+            if (m.slotSide() == proxy) m.slot = slot;
         }
         // A proxy leaving a heap gives its list's room back.
         if (list.capacity() > 4 * list.size() + 16) std::vector<std::uint32_t>(list.begin(), list.end()).swap(list);
@@ -352,13 +369,14 @@ struct TriggerWorld::Impl {
                 recheck.push_back(key);
             }
         }
-        unlink(pair.a, pair.slotA);
-        unlink(pair.b, pair.slotB);
+        unlink(pair.a, placeIn(pair.a, pi));
+        unlink(pair.b, placeIn(pair.b, pi));
         const auto last = std::uint32_t(pairs.size() - 1);
         if (pi != last) {
+            const std::uint32_t inA = placeIn(pairs[last].a, last), inB = placeIn(pairs[last].b, last);
             const Pair& m = pairs[pi] = pairs[last];
-            proxies[m.a].pairs[m.slotA] = pi;
-            proxies[m.b].pairs[m.slotB] = pi;
+            proxies[m.a].pairs[inA] = pi;
+            proxies[m.b].pairs[inB] = pi;
         }
         pairs.pop_back();
     }
@@ -378,17 +396,22 @@ struct TriggerWorld::Impl {
         // Tight bounds that meet lie inside the tree's boxes, so only bounds
         // that part need the boxes (read from the second line) to keep the pair.
         bool now = false;
+        float sure = 0.0f; // how far the sides may travel before the answer can change
         if (a.world.count > 0 && b.world.count > 0 && b2TestOverlap(a.world.aabb, b.world.aabb)) {
-            now = detail::shapesOverlap(a.world, b.world);
+            const float depth = detail::overlapDepth(a.world, b.world);
+            now = depth >= 0.0f;
+            // Travel counts the larger axis of a step; a slide is up to
+            // sqrt(2) times longer, and the bake rounds a little.
+            if (now) sure = depth * 0.7f - roundingSlack(a.world.aabb, b.world.aabb);
         } else if (!b2TestOverlap(a.fat, b.fat)) {
             dropped.push_back(pi);
             return;
         } else if (a.world.count > 0 && b.world.count > 0) {
             const b2Vec2 g1 = b.world.aabb.lowerBound - a.world.aabb.upperBound;
             const b2Vec2 g2 = a.world.aabb.lowerBound - b.world.aabb.upperBound;
-            const float gap = std::max(std::max(g1.x, g1.y), std::max(g2.x, g2.y));
-            pair.clearUntil = roundedDown(motion[pair.a].travel + motion[pair.b].travel + double(gap));
+            sure = std::max(std::max(g1.x, g1.y), std::max(g2.x, g2.y));
         }
+        pair.clearUntil = sure > 0.0f ? roundedDown(motion[pair.a].travel + motion[pair.b].travel + double(sure)) : 0.0f;
         if (now != bool(pair.touching)) {
             (now ? begun : ended).push_back(pairKey(pair.a, pair.b));
             pair.touching = now;
@@ -404,11 +427,24 @@ struct TriggerWorld::Impl {
     }
 
     // A pair apart when last tested whose sides have not since moved by the
-    // gap between them is still apart (and not in contact) without a test.
-    bool clearlyApart(const Pair& pair) const {
+    // gap between them is still apart without a test. A pair in contact
+    // whose sides have only slid, by less than how deep they were in each
+    // other, is still in contact. Bounds bound a turned shape but depth does
+    // not, so a side that turned or changed shape has its contacts tested.
+    bool unchanged(const Pair& pair) const {
         const Motion& a = motion[pair.a];
         const Motion& b = motion[pair.b];
-        return !a.refiltered && !b.refiltered && a.travel + b.travel < double(pair.clearUntil);
+        if (a.refiltered || b.refiltered) return false;
+        if (pair.touching && (a.turned || b.turned)) return false;
+        return a.travel + b.travel < double(pair.clearUntil);
+    }
+
+    // What the bake may round away, at the bounds' distance from the origin.
+    static float roundingSlack(const b2AABB& a, const b2AABB& b) {
+        const float far = std::max({std::abs(a.lowerBound.x), std::abs(a.lowerBound.y), std::abs(a.upperBound.x),
+                                    std::abs(a.upperBound.y), std::abs(b.lowerBound.x), std::abs(b.lowerBound.y),
+                                    std::abs(b.upperBound.x), std::abs(b.upperBound.y)});
+        return 1e-4f + 1e-6f * far;
     }
 
     bool QueryCallback(std::int32_t treeId) {
@@ -444,7 +480,7 @@ struct TriggerWorld::Impl {
                 const Pair& pair = pairs[p.pairs[k]];
                 const std::uint32_t other = pair.a == i ? pair.b : pair.a;
                 if (motion[other].touched && other < i) continue; // taken from the other side
-                if (clearlyApart(pair)) continue;
+                if (unchanged(pair)) continue;
                 work.push_back({p.pairs[k], other});
                 if (work.size() == kWorkBatch) evaluateWork();
             }
@@ -454,7 +490,7 @@ struct TriggerWorld::Impl {
         std::sort(dropped.begin(), dropped.end(), std::greater<>());
         for (std::uint32_t pi : dropped) destroyPair(pi);
         dropped.clear();
-        for (std::uint32_t i : touched) motion[i].touched = motion[i].refiltered = false;
+        for (std::uint32_t i : touched) motion[i].touched = motion[i].refiltered = motion[i].turned = false;
         touched.clear();
     }
 
@@ -545,6 +581,7 @@ struct TriggerWorld::Impl {
             reported[kept++] = key;
         }
         while (c < changed.size()) gather();
+        if (kept + coming > reported.capacity()) reported.reserve((kept + coming) * 5 / 4 + 8);
         reported.resize(kept + coming);
         std::size_t out = kept + coming, from = kept;
         while (coming > 0) {
@@ -752,7 +789,9 @@ ProxyHandle TriggerWorld::createProxy(const ProxyDef& def) {
         w.freeProxies.pop_back();
     } else {
         i = std::uint32_t(w.proxies.size());
+        Impl::growGently(w.proxies);
         w.proxies.emplace_back();
+        Impl::growGently(w.motion);
         w.motion.emplace_back();
     }
     Proxy& p = w.proxies[i];
@@ -804,6 +843,7 @@ bool TriggerWorld::isValid(ProxyHandle proxy) const { return impl_->get(proxy) !
 void TriggerWorld::setPose(ProxyHandle proxy, const Pose2D& pose) {
     Proxy* p = impl_->get(proxy);
     if (!p || p->pose == pose) return;
+    if (pose.rotation != p->pose.rotation || pose.scale != p->pose.scale) impl_->motion[proxy.index].turned = true;
     p->pose = pose;
     impl_->touch(proxy.index, true, false);
 }
@@ -812,6 +852,7 @@ void TriggerWorld::setShape(ProxyHandle proxy, const ColliderShape& shape) {
     Proxy* p = impl_->get(proxy);
     if (!p || p->shape == shape) return;
     p->shape = shape;
+    impl_->motion[proxy.index].turned = true;
     impl_->touch(proxy.index, true, false);
 }
 

@@ -146,15 +146,25 @@ void project(const WorldShape& s, b2Vec2 axis, float& lo, float& hi) {
 // their distance is the nearest corner of one to the outline of the other.
 // A direction that separates them by more than both radii ends the test at
 // once, which is the usual answer for a pair whose fat boxes merely meet.
-bool shapesOverlap(const WorldShape& a, const WorldShape& b) {
-    if (a.count == 0 || b.count == 0) return false;
-    if (!b2TestOverlap(a.aabb, b.aabb)) return false;
-    const float reach = a.radius + b.radius + kTouchTolerance;
-    if (a.count == 1 && b.count == 1) return b2DistanceSquared(a.points[0], b.points[0]) <= reach * reach;
+//
+// Overlapping cores are as deep in each other as their least overlap along
+// those directions (they include every edge normal of both, the only
+// directions a shortest way apart can take); the radii add to that.
+float overlapDepth(const WorldShape& a, const WorldShape& b) {
+    constexpr float kApart = -1.0f;
+    if (a.count == 0 || b.count == 0) return kApart;
+    if (!b2TestOverlap(a.aabb, b.aabb)) return kApart;
+    const float radii = a.radius + b.radius;
+    const float reach = radii + kTouchTolerance;
+    if (a.count == 1 && b.count == 1) {
+        const float d2 = b2DistanceSquared(a.points[0], b.points[0]);
+        return d2 <= reach * reach ? std::max(0.0f, radii - std::sqrt(d2)) : kApart;
+    }
     b2Vec2 axes[4];
     int n = separatingAxes(a, axes);
     n += separatingAxes(b, axes + n);
     bool separated = false;
+    float least = b2_maxFloat; // the cores' least overlap along an axis
     for (int i = 0; i < n; ++i) {
         const float len = axes[i].Length();
         if (len <= 0.0f) continue;
@@ -162,15 +172,19 @@ bool shapesOverlap(const WorldShape& a, const WorldShape& b) {
         project(a, axes[i], loA, hiA);
         project(b, axes[i], loB, hiB);
         const float gap = std::max(loB - hiA, loA - hiB);
-        if (gap > reach * len) return false;
+        if (gap > reach * len) return kApart;
         if (gap > 0.0f) separated = true;
+        else least = std::min(least, -gap / len);
     }
-    if (!separated) return true;
+    // Touching for sure; without a single axis to measure along, no depth is claimed.
+    if (!separated) return least < b2_maxFloat ? radii + least : 0.0f;
     float best = b2_maxFloat;
     for (int i = 0; i < a.count; ++i) best = std::min(best, pointOutlineDistanceSquared(a.points[i], b));
     for (int i = 0; i < b.count; ++i) best = std::min(best, pointOutlineDistanceSquared(b.points[i], a));
-    return best <= reach * reach;
+    return best <= reach * reach ? std::max(0.0f, radii - std::sqrt(best)) : kApart;
 }
+
+bool shapesOverlap(const WorldShape& a, const WorldShape& b) { return overlapDepth(a, b) >= 0.0f; }
 
 bool shapeContains(const WorldShape& s, b2Vec2 point) {
     WorldShape p;

@@ -24,6 +24,10 @@ WorldShape bakeShape(const ColliderShape& shape, const Pose2D& pose);
 /// The same with the pose's rotation already turned into sine and cosine.
 WorldShape bakeShape(const ColliderShape& shape, const Pose2D& pose, const b2Rot& rotation);
 bool shapesOverlap(const WorldShape& a, const WorldShape& b);
+/// Negative when the shapes do not overlap; otherwise how far at least one of
+/// them must be moved (without turning) to take them apart, 0 when that is
+/// not known.
+float overlapDepth(const WorldShape& a, const WorldShape& b);
 bool shapeContains(const WorldShape& s, b2Vec2 point);
 
 } // namespace engine::detail

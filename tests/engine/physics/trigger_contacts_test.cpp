@@ -3,6 +3,7 @@
 // determinism of the event order.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <random>
 #include <string>
@@ -445,6 +446,104 @@ TEST(TriggerDeterminism, IncrementalContactsMatchBruteForce) {
                     w.shapesOverlap(proxies[i], proxies[j]))
                     ++expected;
         ASSERT_EQ(w.contactCount(), expected) << "step " << s;
+    }
+}
+
+// A contact whose sides only slide by less than how deep they were in each
+// other goes on untested; each change here takes the pair just past what that
+// allows (a diagonal slide is longer than its larger axis), or turns, scales
+// or reshapes a side, and the contact must end in that very step.
+TEST_F(TriggerContacts, DeepContactsEndWhenTheSidesPartByAnyMove) {
+    struct Case {
+        const char* what;
+        ColliderShape shape;
+        Pose2D start;
+        std::function<void(TriggerWorld&, ProxyHandle)> change;
+    };
+    const ColliderShape bar = ColliderShape::box({4, 0.2f});
+    const ColliderShape diagonal = ColliderShape::box({1.414f, 0.05f});
+    const Case cases[] = {
+        // Circles of radius 1, 1.8 apart along the diagonal: 0.2 deep.
+        {"diagonal slide", ColliderShape::circle(1), {{1.2728f, 1.2728f}},
+         [](TriggerWorld& w, ProxyHandle p) { w.setPose(p, {{1.2728f + 0.15f, 1.2728f + 0.15f}}); }},
+        // A thin bar along the diagonal through the circle turns a quarter:
+        // the same bounds, but now it passes the circle by.
+        {"turn within the same bounds", diagonal, {{-0.4f, -0.4f}, 0.7854f},
+         [](TriggerWorld& w, ProxyHandle p) { w.setPose(p, {{-0.4f, -0.4f}, -0.7854f}); }},
+        // A pose gone bad (a division by zero upstream) leaves no area.
+        {"bad pose", ColliderShape::circle(1), {{0.05f, 0}},
+         [](TriggerWorld& w, ProxyHandle p) { w.setPose(p, {{std::nanf(""), 0}}); }},
+        {"scale", bar, {{1.9f, 0}},
+         [](TriggerWorld& w, ProxyHandle p) { w.setPose(p, {{1.9f, 0}, 0, {0.1f, 1}}); }},
+        {"reshape", bar, {{1.9f, 0}},
+         [](TriggerWorld& w, ProxyHandle p) { w.setShape(p, ColliderShape::box({0.2f, 0.2f})); }},
+        {"lose its area", bar, {{1.9f, 0}},
+         [](TriggerWorld& w, ProxyHandle p) { w.setPose(p, {{1.9f, 0}, 0, {0, 1}}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TriggerWorld w;
+        Recorder r;
+        const auto still = w.createProxy({.body = w.createBody({.type = BodyType::Static}),
+                                          .shape = ColliderShape::circle(c.shape == diagonal ? 0.3f : 1.0f),
+                                          .userData = 1});
+        const auto moving = w.createProxy({.body = w.createBody({.type = BodyType::Kinematic}),
+                                           .shape = c.shape, .pose = c.start, .isTrigger = true, .userData = 2});
+        w.step(kDt, &r);
+        ASSERT_EQ(r.take(), Log{"begin 1-2"});
+        // Tiny slides that keep them deep in each other: stays, nothing tested away.
+        for (int i = 1; i <= 3; ++i) {
+            Pose2D nudged = c.start;
+            nudged.position.y += 0.001f * float(i);
+            w.setPose(moving, nudged);
+            w.step(kDt, &r);
+            ASSERT_EQ(r.take(), Log{"stay 1-2"});
+        }
+        c.change(w, moving);
+        w.step(kDt, &r);
+        EXPECT_EQ(r.take(), Log{"end 1-2"});
+        EXPECT_FALSE(w.shapesOverlap(still, moving));
+    }
+}
+
+// Random bodies slide, turn and change size among each other every step; after
+// each step every proxy's contacts are exactly the pairs that overlap now.
+TEST(TriggerDeterminism, ContactsOfEveryProxyMatchBruteForceWhileTurning) {
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<float> pos(-4, 4), size(0.3f, 2.5f), slide(-0.08f, 0.08f), unit(0, 1);
+    TriggerWorld w;
+    std::vector<ProxyHandle> proxies;
+    std::vector<Pose2D> poses;
+    for (int i = 0; i < 60; ++i) {
+        ColliderShape s;
+        switch (i % 3) {
+        case 0: s = ColliderShape::box({size(rng), size(rng)}); break;
+        case 1: s = ColliderShape::circle(size(rng) / 2); break;
+        default: s = ColliderShape::capsule({size(rng), size(rng)}, CapsuleDirection::Vertical); break;
+        }
+        poses.push_back({{pos(rng), pos(rng)}, unit(rng) * 3});
+        proxies.push_back(w.createProxy({.body = w.createBody({.type = BodyType::Kinematic}),
+                                         .shape = s, .pose = poses.back(), .isTrigger = true}));
+    }
+    std::vector<ProxyHandle> got;
+    for (int s = 0; s < 150; ++s) {
+        for (std::size_t i = 0; i < proxies.size(); ++i) {
+            if (i % 3 == std::size_t(s) % 3) continue; // a third rests each step
+            Pose2D& p = poses[i];
+            p.position += glm::vec2(slide(rng), slide(rng));
+            const float roll = unit(rng);
+            if (roll < 0.05f) p.rotation += 0.4f;
+            else if (roll < 0.08f) p.scale = glm::vec2(0.5f + unit(rng));
+            w.setPose(proxies[i], p);
+        }
+        w.step(kDt, nullptr);
+        for (std::size_t i = 0; i < proxies.size(); ++i) {
+            w.contactsOf(proxies[i], got);
+            std::vector<ProxyHandle> expected;
+            for (std::size_t j = 0; j < proxies.size(); ++j)
+                if (j != i && w.shapesOverlap(proxies[i], proxies[j])) expected.push_back(proxies[j]);
+            ASSERT_EQ(got, expected) << "proxy " << i << " step " << s;
+        }
     }
 }
 
