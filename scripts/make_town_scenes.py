@@ -317,7 +317,8 @@ def dumps(o, indent=0):
 
 def level_frame(left, right, rooms, roof_y=7.1):
     """Sky and pavement, and for each building its walls, floor slabs, side walls and roof.
-    rooms: list of (name, x0, width, [ground, first, top wall arts], floor art, roof art)."""
+    rooms: list of (name, x0, width, [ground, first, top wall arts], floor art, roof art); a name
+    must not be the name of another top-level object of the level (the shop's own fixtures, say)."""
     objs = []
     mid = (left + right) / 2
     sky = sprite("Outside", f"art/rooms/outside_{int(right - left + 2)}.svg", mid, GROUND - 2, layer="Background", order=-10)
@@ -390,9 +391,9 @@ def level1():
     objs += level_frame(-25.5, 76.5, [
         ("Supermarket", -18, 36, ["art/rooms/wall_supermarket_ground.svg", "art/rooms/wall_supermarket_first.svg",
                                   "art/rooms/wall_supermarket_top.svg"], "art/rooms/floor_36.svg", "art/rooms/roof_36.svg"),
-        ("PetShop", 18, 24, ["art/rooms/wall_pet_shop_ground.svg", "art/rooms/wall_pet_shop_first.svg",
+        ("PetShopWalls", 18, 24, ["art/rooms/wall_pet_shop_ground.svg", "art/rooms/wall_pet_shop_first.svg",
                              "art/rooms/wall_pet_shop_top.svg"], "art/rooms/floor_24.svg", "art/rooms/roof_24.svg"),
-        ("Laundrette", 42, 28, ["art/rooms/wall_laundrette_ground.svg", "art/rooms/wall_laundrette_first.svg",
+        ("LaundretteWalls", 42, 28, ["art/rooms/wall_laundrette_ground.svg", "art/rooms/wall_laundrette_first.svg",
                                 "art/rooms/wall_laundrette_top.svg"], "art/rooms/floor_28b.svg", "art/rooms/roof_28b.svg"),
     ])
     stairs, wells = [], {FIRST: [], TOP: []}
@@ -699,9 +700,11 @@ def level2():
     stock(L, LIB + "props/glass", "dining_glass_1", -8.8, G + 0.9, 13)
     stock(L, LIB + "props/plate", "dining_plate_2", -4.7, G + 0.9, 13)
     stock(L, LIB + "props/glass", "dining_glass_2", -3.3, G + 0.9, 13)
-    row(L, [LIB + "props/mug", LIB + "props/teapot", LIB + "props/glass_of_milk"], "bar", 0.6, 0.9, G + 1.0, 13)
+    # Along the bar, left to right, each clear of the next: nothing stands behind the radio at
+    # its right end, where it would hide and take the taps meant for the radio.
+    row(L, [LIB + "props/mug", LIB + "props/teapot", LIB + "props/glass_of_milk"], "bar", 0.1, 0.7, G + 1.0, 13)
     stock(L, LIB + "props/frying_pan", "kitchen_pan", 5.5, G + 1.28, 13)
-    stock(L, LIB + "props/pizza_slice", "bar_pizza", 3.0, G + 1.0, 13)
+    stock(L, LIB + "props/pizza_slice", "bar_pizza", 2.05, G + 1.0, 13)
     row(L, [LIB + "props/saucepan", LIB + "props/bowl"], "kitchen_shelf", 7.6, 0.8, G + 2.2, 0)
 
     party_food = [
@@ -730,7 +733,7 @@ def level2():
             sparkles("Sparkles", -6.8, G + 1.8, "#ffc6d9ff"),
             badge("PartyButton", "art/ui/badge_party.svg", -6.8, G + 2.5, "..", "GenerateParty")]}
     objs.append(party)
-    add(lib("fixtures/radio", "BarRadio", 2.6, G + 1.0))
+    add(lib("fixtures/radio", "BarRadio", 2.75, G + 1.0))
 
     # --- restaurant, first floor: the family room; top floor: the staff bedroom
     add(sofa("RestaurantSofa", "art/furniture/sofa_rose.svg", -5.8, F1))

@@ -2,13 +2,15 @@
 // the player in at the right spot of each level and the map button back, the camera's limits keep
 // every screen shape on the level's street; in the restaurant the party
 // button throws the birthday party for good, the chemist's padlock opens the
-// medicine cabinet, the nursery's button brings a newborn character and the
-// food button lays the picnic table.
+// medicine cabinet, the nursery's button brings a newborn character, the
+// food button lays the picnic table, and a finger reaches the bar's radio and
+// each thing standing on the bar.
 #include "characters/doll_controller.h"
 #include "engine/core/game.h"
 #include "engine/display/display.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/ui_button.h"
+#include "environment/env_appliances.h"
 #include "input/camera_controller.h"
 #include "props/prop_controller.h"
 #include "state/persist_dolls.h"
@@ -22,6 +24,7 @@
 
 namespace {
 
+using engine::Vec2;
 using town_tour::TownTour;
 
 float cameraX() { return engine::Camera::main()->gameObject().position().x; }
@@ -104,6 +107,31 @@ TEST_F(Restaurant, ThePartyButtonDecoratesTheRoomForGoodWithTheFoodOnTheTablesAn
     EXPECT_TRUE(find("Party/Decorations").activeSelf());
     EXPECT_FALSE(find("Party/PartyButton").activeSelf());
     EXPECT_EQ(propCount(), before + 6) << "the food came once";
+}
+
+TEST_F(Restaurant, AFingerReachesTheBarsRadioAndEachThingStandingOnTheBar) {
+    // Where a tap lands: the middle of the object's own collider.
+    auto middle = [](const engine::GameObject& o) {
+        const engine::BoxCollider2D* box = o.getComponent<engine::BoxCollider2D>();
+        return Vec2(o.position()) + (box ? box->offset.get() : Vec2(0.0f));
+    };
+    engine::GameObject& radio = find("Furniture/BarRadio");
+    goTo(radio.position().x);
+    tap(middle(radio));
+    EXPECT_TRUE(radio.getComponent<ENV_Radio>()->isPlaying) << "a tap on the radio's middle plays it";
+
+    for (const char* name : {"bar_1_mug", "bar_2_teapot", "bar_3_glass_of_milk", "bar_pizza"}) {
+        SCOPED_TRACE(name);
+        engine::GameObject& o = find((std::string("PERSIST_PROPS/") + name).c_str());
+        Prop_Controller& p = *o.getComponent<Prop_Controller>();
+        const Vec2 grip = middle(o);
+        finger(engine::PointerAction::Down, grip);
+        EXPECT_TRUE(p.isSelected) << "the finger on its middle picks it up";
+        finger(engine::PointerAction::Up, grip);
+        run(1.0);
+        EXPECT_TRUE(resting(&o)) << where(&o);
+        EXPECT_EQ(p.FloorLayer, 13) << "back on the bar";
+    }
 }
 
 TEST_F(Restaurant, TheChemistsPadlockOpensTheMedicineCabinetOnce) {
