@@ -203,6 +203,37 @@ inline void blend4Wide(uint32_t* dst, __m128i p01, __m128i p23) {
 }
 #endif
 
+// Asks for the cache line at p, to be written soon. On x86-64 the write hint is used
+// whatever the build's target: CPUs without it take the instruction as a no-op.
+inline void prefetchForWrite(const void* p) {
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__EMSCRIPTEN__)
+    asm volatile("prefetchw %0" : : "m"(*static_cast<const char*>(p)));
+#else
+    __builtin_prefetch(p, 1, 3);
+#endif
+}
+
+// `src` over the n pixels from dst, as blend() does each of them.
+void blendRun(uint32_t* dst, int n, uint32_t src) {
+    const uint32_t sa = src >> 24;
+    if (sa == 255) {
+        std::fill_n(dst, n, src);
+        return;
+    }
+    if (sa == 0) return;
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), s = _mm_set1_epi32(int(src));
+    const __m128i k = _mm_set1_epi16(int16_t(255 - sa));
+    for (; x + 4 <= n; x += 4) {
+        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + x));
+        __m128i scaled = _mm_packus_epi16(mul8x(_mm_unpacklo_epi8(d, zero), k), mul8x(_mm_unpackhi_epi8(d, zero), k));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), _mm_add_epi32(s, scaled));
+    }
+#endif
+    for (; x < n; ++x) blend(dst[x], src);
+}
+
 } // namespace
 
 struct SoftwareBackend::Texture {
@@ -212,6 +243,15 @@ struct SoftwareBackend::Texture {
     // Per stored row, the first and last column holding a texel that is not fully clear
     // (an empty row has first past the end and last before the start).
     std::vector<int32_t> firstInk, lastInk;
+    // Per stored row, the longest run of columns [first, last] holding one colour that is not
+    // clear: for nearest reads in the row itself, for bilinear in the row and the one below
+    // alike. A pixel whose texels all lie in such a run reads exactly that colour, whatever
+    // its weights, so flat-shaded insides are filled instead of mixed.
+    struct Run {
+        int32_t first = 0, last = -1;
+        uint32_t texel = 0;
+    };
+    std::vector<Run> nearestRuns, bilinearRuns;
     uint64_t lastUsed = 0;
 };
 
@@ -314,6 +354,28 @@ const SoftwareBackend::Texture& SoftwareBackend::texture(const Image& image) {
             while (last >= first && row[last] == 0) --last;
             if (first <= last) t.firstInk[size_t(y)] = first, t.lastInk[size_t(y)] = last;
         }
+        auto longestRun = [&](const uint32_t* a, const uint32_t* b) {
+            Texture::Run best;
+            for (int x = 0; x < t.stride;) {
+                const uint32_t texel = a[x];
+                if (texel == 0 || b[x] != texel) {
+                    ++x;
+                    continue;
+                }
+                int last = x;
+                while (last + 1 < t.stride && a[last + 1] == texel && b[last + 1] == texel) ++last;
+                if (last - x > best.last - best.first) best = {x, last, texel};
+                x = last + 1;
+            }
+            return best;
+        };
+        t.nearestRuns.assign(size_t(image.height + 2), {});
+        t.bilinearRuns.assign(size_t(image.height + 2), {});
+        for (int y = 1; y <= image.height; ++y) {
+            const uint32_t* row = t.texels.data() + size_t(y) * size_t(t.stride);
+            t.nearestRuns[size_t(y)] = longestRun(row, row);
+            t.bilinearRuns[size_t(y)] = longestRun(row, row + t.stride);
+        }
     }
     slot->lastUsed = frame_;
     return *slot;
@@ -366,7 +428,13 @@ void SoftwareBackend::drawBand(const DrawList& list, int rowBegin, int rowEnd, u
     auto quads = list.quads();
     auto batches = list.batches();
     auto vertices = list.vertices();
-    for (const DrawList::Command& c : list.commands()) {
+    auto commands = list.commands();
+    for (size_t i = 0; i < commands.size(); ++i) {
+        const DrawList::Command& c = commands[i];
+        // The frame is far bigger than the cache: the next quad's pixels are fetched while
+        // this one is drawn, so its blends do not wait on memory.
+        if (i + 1 < commands.size() && commands[i + 1].kind == DrawList::Kind::Quad)
+            prefetchFrame(quads[commands[i + 1].index], rowBegin, rowEnd);
         if (c.kind == DrawList::Kind::Quad) {
             drawQuad(quads[c.index], *quadTextures_[c.index], rowBegin, rowEnd);
         } else {
@@ -374,6 +442,28 @@ void SoftwareBackend::drawBand(const DrawList& list, int rowBegin, int rowEnd, u
             drawTriangles(vertices.data() + b.first + skipVertices, b.count - skipVertices, b.color, rowBegin, rowEnd);
         }
         skipVertices = 0; // only ever the first command's
+    }
+}
+
+void SoftwareBackend::prefetchFrame(const TexturedQuad& q, int rowBegin, int rowEnd) const {
+    glm::vec2 p11 = q.topRight + q.bottomLeft - q.topLeft;
+    float minY = std::min({q.topLeft.y, q.topRight.y, q.bottomLeft.y, p11.y});
+    float maxY = std::max({q.topLeft.y, q.topRight.y, q.bottomLeft.y, p11.y});
+    float minX = std::min({q.topLeft.x, q.topRight.x, q.bottomLeft.x, p11.x});
+    float maxX = std::max({q.topLeft.x, q.topRight.x, q.bottomLeft.x, p11.x});
+    if (!(maxY > float(rowBegin) && minY < float(rowEnd) && maxX > 0.0f && minX < float(width_))) return;
+    const int y0 = std::max(rowBegin, int(minY)), y1 = std::min(rowEnd, int(maxY) + 1);
+    const int x0 = std::max(0, int(minX)), x1 = std::min(width_, int(maxX) + 1);
+    if (x0 >= x1) return;
+    // Big quads are fetched only as far as the cache holds them anyway.
+    constexpr int kMaxLines = 512;
+    const int lines = (x1 - x0 + 15) / 16 + 1;
+    const int rows = std::min(y1 - y0, kMaxLines / lines);
+    const uint32_t* frame = pixels_.data();
+    for (int y = y0; y < y0 + rows; ++y) {
+        const uint32_t* row = frame + size_t(y) * size_t(width_);
+        for (int x = x0; x < x1; x += 16) prefetchForWrite(row + x);
+        prefetchForWrite(row + x1 - 1);
     }
 }
 
@@ -638,9 +728,20 @@ void SoftwareBackend::drawQuad(const TexturedQuad& q, const Texture& tex, int ro
         for (int i = 0; i < n; ++i) ++counts[size_t(cols[size_t(i)] - colLo) + 1];
         for (size_t k = 1; k < counts.size(); ++k) counts[k] += counts[k - 1];
         auto below = [&](int32_t c) { return counts[size_t(std::clamp(c, colLo, colHi + 1) - colLo)]; };
-        // The rows are listed first, then drawn in one go.
+        // The rows are listed first, then drawn in one go. A row whose pixels read one colour
+        // for long enough is split around that run, which is filled; the ends on either side
+        // are listed as rows of their own.
+        constexpr int kMinFill = 16;
+        struct Fill {
+            uint32_t* dst;
+            int count;
+            uint32_t texel;
+        };
+        thread_local std::vector<Fill> fills;
+        fills.clear();
+        const std::vector<Texture::Run>& runs = bilinear ? tex.bilinearRuns : tex.nearestRuns;
         thread_local std::vector<spans::UprightRow> rowList;
-        rowList.resize(size_t(y1 - y0));
+        rowList.resize(2 * size_t(y1 - y0));
         spans::UprightRow* const rows = rowList.data();
         int listed = 0;
         // ib is zero too, so v is the same along the row: vc = id * sy, and V its fixed point.
@@ -660,8 +761,31 @@ void SoftwareBackend::drawQuad(const TexturedQuad& q, const Texture& tex, int ro
             const int a = dU >= 0 ? below(first) : n - below(last + 1);
             const int b = dU >= 0 ? below(last + 1) : n - below(first);
             if (a >= b) continue;
-            rows[listed++] = {pixels_.data() + size_t(y) * size_t(width_) + size_t(x0 + a), texels + textureRow * stride,
-                              a, b - a, V, int((bv >> 8) & 255)};
+            uint32_t* const line = pixels_.data() + size_t(y) * size_t(width_) + size_t(x0);
+            const uint32_t* const texelRow = texels + textureRow * stride;
+            const int fy = int((bv >> 8) & 255);
+            // A bilinear pixel reading column c reads c + 1 too.
+            const Texture::Run& run = runs[textureRow];
+            const int32_t runLast = bilinear ? run.last - 1 : run.last;
+            int fa = a, fb = a;
+            if (runLast >= run.first) {
+                fa = std::max(a, dU >= 0 ? below(run.first) : n - below(runLast + 1));
+                fb = std::min(b, dU >= 0 ? below(runLast + 1) : n - below(run.first));
+            }
+            if (fb - fa >= kMinFill) {
+                if (fa > a) rows[listed++] = {line + a, texelRow, a, fa - a, V, fy};
+                if (b > fb) rows[listed++] = {line + fb, texelRow, fb, b - fb, V, fy};
+                fills.push_back({line + fa, fb - fa, run.texel});
+            } else {
+                rows[listed++] = {line + a, texelRow, a, b - a, V, fy};
+            }
+        }
+        if (!fills.empty()) {
+            uint32_t texel = fills[0].texel, src = tint.apply(texel);
+            for (const Fill& f : fills) {
+                if (f.texel != texel) texel = f.texel, src = tint.apply(texel);
+                blendRun(f.dst, f.count, src);
+            }
         }
 #if defined(DH_WIDE_SPAN_KERNELS)
         if (wide) {

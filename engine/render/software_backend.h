@@ -45,6 +45,8 @@ private:
     /// `skipVertices` leading vertices of the first command are left out (a backdrop drawn as the clear).
     void drawBand(const DrawList& list, int rowBegin, int rowEnd, uint32_t skipVertices);
     void drawQuad(const TexturedQuad& q, const Texture& tex, int rowBegin, int rowEnd);
+    /// Asks the cache for the frame pixels under `q` (its bounding box, at most a cache's worth).
+    void prefetchFrame(const TexturedQuad& q, int rowBegin, int rowEnd) const;
     void drawTriangles(const glm::vec2* v, uint32_t count, Color color, int rowBegin, int rowEnd);
 
     int width_, height_;

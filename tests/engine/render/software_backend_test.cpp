@@ -256,3 +256,56 @@ TEST(SoftwareBackendBusyScene, FasterPathsKeepEveryByte) {
 }
 
 } // namespace
+
+namespace {
+
+// A one-colour picture with a soft round rim (`alpha` inside), as flat-shaded art is drawn.
+std::shared_ptr<engine::Sprite> flatSprite(int w, int h, Px colour, int alpha) {
+    auto img = std::make_shared<Image>(w, h);
+    float cx = float(w) / 2, cy = float(h) / 2;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float d = std::hypot((float(x) + 0.5f - cx) / cx, (float(y) + 0.5f - cy) / cy);
+            float a = std::clamp((1.0f - d) * 6.0f, 0.0f, 1.0f) * float(alpha);
+            put(*img, x, y, {colour[0], colour[1], colour[2], int(a + 0.5f)});
+        }
+    return std::make_shared<engine::Sprite>("flat.png", img, engine::SpriteMeta{{0.5f, 0.5f}, 1.0f});
+}
+
+// Big one-colour sprites, upright and turned, mirrored, squashed, tinted (with alpha) and
+// over the frame's edges: the long runs of one colour inside them give the same bytes as
+// every pixel mixed on its own (the hashes were taken from drawing that mixed them all).
+TEST(SoftwareBackendBusyScene, OneColourInsidesKeepEveryByte) {
+    std::vector<std::shared_ptr<engine::Sprite>> sprites{flatSprite(48, 48, {240, 150, 90, 255}, 255),
+                                                         flatSprite(30, 12, {20, 200, 230, 255}, 160),
+                                                         flatSprite(9, 40, {250, 250, 250, 255}, 255)};
+    engine::DrawList list;
+    list.fillRect({0, 0}, {480, 320}, Color::rgba(0.5f, 0.6f, 0.7f, 1));
+    uint32_t r = 777;
+    auto next = [&r](float lo, float hi) {
+        r = r * 1664525u + 1013904223u;
+        return lo + (hi - lo) * float(r >> 8) / float(1u << 24);
+    };
+    const Color tints[] = {Color{}, Color::rgba(1, 0.8f, 0.8f, 1), Color::rgba(0.3f, 1, 0.6f, 0.7f)};
+    for (int i = 0; i < 240; ++i) {
+        auto& sp = *sprites[size_t(i) % sprites.size()];
+        float s = next(0.6f, 5.0f);
+        engine::Affine2 m{s, 0, 0, -s, next(-30, 510), next(-30, 350)};
+        if (i % 4 == 3) m = m * engine::Affine2::rotation(next(0, 6.2832f));
+        if (i % 5 == 0) m = m * engine::Affine2::scaling({next(0.3f, 2), next(0.3f, 2)});
+        list.sprite(sp, m, tints[size_t(i) % 3], i % 2 == 0, i % 7 == 1);
+    }
+    for (auto [sampling, expected] : {std::pair{engine::Sampling::Bilinear, 7539247538223296176ull},
+                                       std::pair{engine::Sampling::Nearest, 15747477188849770925ull}}) {
+        for (auto [threads, wide] : {std::pair{1, true}, std::pair{3, true}, std::pair{1, false}}) {
+            engine::SoftwareBackend backend(480, 320, sampling, threads);
+            backend.setWideKernels(wide);
+            backend.draw(list, Color::rgba(0.1f, 0.1f, 0.1f));
+            EXPECT_EQ(hashOf(backend.snapshot()), expected)
+                << (sampling == engine::Sampling::Bilinear ? "bilinear" : "nearest") << ", threads " << threads
+                << (backend.wideKernels() ? ", wide kernels" : ", portable loops");
+        }
+    }
+}
+
+} // namespace
