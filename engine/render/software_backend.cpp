@@ -773,9 +773,17 @@ void SoftwareBackend::drawQuad(const TexturedQuad& q, const Texture& tex, int ro
                 fb = std::min(b, dU >= 0 ? below(runLast + 1) : n - below(run.first));
             }
             if (fb - fa >= kMinFill) {
-                if (fa > a) rows[listed++] = {line + a, texelRow, a, fa - a, V, fy};
-                if (b > fb) rows[listed++] = {line + fb, texelRow, fb, b - fb, V, fy};
-                fills.push_back({line + fa, fb - fa, run.texel});
+                // The ends are drawn in blocks of eight; a short one would need a masked block.
+                // Where the run comes out opaque, the ends reach into it to fill whole blocks:
+                // mixing gives the run's own colour there, so the fill is left only the rest.
+                int ea = fa, eb = fb;
+                if ((run.texel >> 24) == 255 && tint.a == 255) {
+                    if (fa > a) ea = std::min(std::max(fa, a + 8), b);
+                    if (fb < b) eb = std::max(std::min(fb, b - 8), a);
+                }
+                if (ea > a) rows[listed++] = {line + a, texelRow, a, ea - a, V, fy};
+                if (b > eb) rows[listed++] = {line + eb, texelRow, eb, b - eb, V, fy};
+                if (eb > ea) fills.push_back({line + ea, eb - ea, run.texel});
             } else {
                 rows[listed++] = {line + a, texelRow, a, b - a, V, fy};
             }
