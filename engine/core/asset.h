@@ -40,19 +40,30 @@ void registerAssetLoader(std::string name,
 }
 
 /// The untyped part of an asset field: the loaded data and its path in the pack.
+/// Copies share one record of the two, so a field costs a pointer in every
+/// copy of a template however long its path is.
 class AssetBase {
 public:
-    const std::string& path() const { return path_; }
-    explicit operator bool() const { return data_ != nullptr; }
+    const std::string& path() const { return entry_ ? entry_->path : noPath(); }
+    explicit operator bool() const { return data() != nullptr; }
     void assign(std::shared_ptr<const void> data, std::string path) {
-        data_ = std::move(data);
-        path_ = std::move(path);
+        entry_ = std::make_shared<const Entry>(Entry{std::move(data), std::move(path)});
     }
-    bool operator==(const AssetBase& o) const { return data_ == o.data_; }
+    bool operator==(const AssetBase& o) const { return data() == o.data(); }
 
 protected:
-    std::shared_ptr<const void> data_;
-    std::string path_;
+    const void* data() const { return entry_ ? entry_->data.get() : nullptr; }
+
+private:
+    struct Entry {
+        std::shared_ptr<const void> data;
+        std::string path;
+    };
+    static const std::string& noPath() {
+        static const std::string none;
+        return none;
+    }
+    std::shared_ptr<const Entry> entry_;
 };
 
 /// A field holding an asset of type T (a sprite, an audio clip, ...).
@@ -60,7 +71,7 @@ template <class T> class Asset : public AssetBase {
 public:
     Asset() = default;
     Asset(std::shared_ptr<const T> data, std::string path) { assign(std::move(data), std::move(path)); }
-    const T* get() const { return static_cast<const T*>(data_.get()); }
+    const T* get() const { return static_cast<const T*>(data()); }
     const T* operator->() const { return get(); }
     const T& operator*() const { return *get(); }
 };

@@ -7,7 +7,6 @@
 #include "engine/core/type_info.h"
 
 #include <cstdint>
-#include <vector>
 
 namespace engine {
 
@@ -62,16 +61,18 @@ private:
     friend class Game;
     friend struct detail::SequenceAccess;
     GameObject* object_ = nullptr;
+    uint32_t slot_ = UINT32_MAX;       ///< index in the game's component list
+    uint32_t fixedSlot_ = UINT32_MAX;  ///< index in the game's fixed-step list, if its type has one
+    uint32_t updateSlot_ = UINT32_MAX; ///< index in the game's per-frame list, if its type has one
+    /// Sequences it started that may still run. The scheduler keeps them (and
+    /// their owners), so most components, which never start one, carry no list.
+    uint32_t sequenceCount_ = 0;
     bool enabled_ = true;
     bool created_ = false;
     bool live_ = false;        ///< enable has run and disable has not
     bool firstFrameDone_ = false;
     bool destroyed_ = false;   ///< destruction requested
     bool destroyedCalled_ = false;
-    size_t slot_ = SIZE_MAX;   ///< index in the game's component list
-    uint32_t fixedSlot_ = UINT32_MAX;  ///< index in the game's fixed-step list, if its type has one
-    uint32_t updateSlot_ = UINT32_MAX; ///< index in the game's per-frame list, if its type has one
-    std::vector<uint64_t> sequences_; ///< ids of the sequences it started that may still run
 };
 
 } // namespace engine

@@ -197,7 +197,7 @@ void Game::attachTree(GameObject* o) {
 
 void Game::attachComponent(Component& c) {
     HandleTable::instance().setRun(c.handle(), runId_);
-    c.slot_ = components_.size();
+    c.slot_ = static_cast<uint32_t>(components_.size());
     components_.push_back(&c);
     const TypeInfo& type = c.typeInfo();
     if (type.listensForStay) {
@@ -239,7 +239,7 @@ void Game::detachComponent(Component& c) {
     };
     leave(fixedSteppers_, c.fixedSlot_);
     leave(updaters_, c.updateSlot_);
-    c.slot_ = SIZE_MAX;
+    c.slot_ = UINT32_MAX;
     for (Registry& r : registries_)
         if (auto it = std::find(r.members.begin(), r.members.end(), &c); it != r.members.end()) r.members.erase(it);
 }
@@ -405,7 +405,7 @@ void Game::flushDestroys() {
         size_t w = 0;
         for (Component* c : components_)
             if (c) {
-                c->slot_ = w;
+                c->slot_ = static_cast<uint32_t>(w);
                 components_[w++] = c;
             }
         components_.resize(w);

@@ -22,7 +22,7 @@ GameObject::~GameObject() {
 }
 
 void GameObject::setLayer(int layer) {
-    layer_ = std::clamp(layer, 0, 31);
+    layer_ = static_cast<std::uint8_t>(std::clamp(layer, 0, 31));
     noteMoved();
 }
 

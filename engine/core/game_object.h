@@ -148,16 +148,17 @@ private:
 
     std::string name_;
     std::string tag_ = "Untagged";
-    int layer_ = 0;
+    int sceneIndex_ = -1;            ///< the scene a top-level object belongs to
+    int stayListeners_ = 0;
+    std::uint8_t layer_ = 0;         ///< 0 to 31
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false; ///< only objects in a game's scene are ever active in hierarchy
     bool persistent_ = false;        ///< meaningful on top-level objects
     bool destroyRequested_ = false;
-    int sceneIndex_ = -1;            ///< the scene a top-level object belongs to
-    uint64_t rootOrder_ = 0;
-    int stayListeners_ = 0;
     bool watchMoves_ = false;
-    bool inMoved_ = false;           ///< listed in the game's moved objects         ///< on top-level objects: rises with their place in the game's roots
+    bool inMoved_ = false;           ///< listed in the game's moved objects
+    mutable bool worldDirty_ = true;
+    uint64_t rootOrder_ = 0;         ///< on top-level objects: rises with their place in the game's roots
     Game* game_ = nullptr;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
@@ -167,7 +168,6 @@ private:
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1};
     mutable glm::mat4 world_{1};
-    mutable bool worldDirty_ = true;
     uint64_t stamp_ = 0;
 };
 

@@ -8,27 +8,28 @@ HandleTable& HandleTable::instance() {
 }
 
 Handle HandleTable::issue(Object* target) {
-    uint32_t index;
-    if (!free_.empty()) {
-        index = free_.back();
-        free_.pop_back();
+    uint32_t index = freeHead_;
+    if (index != 0) {
+        freeHead_ = slot(index).run;
+        slot(index).run = 0;
     } else {
-        index = static_cast<uint32_t>(slots_.size());
-        slots_.push_back({});
+        if ((size_ >> kPageBits) >= pages_.size()) pages_.push_back(std::make_unique<Slot[]>(kPageSlots));
+        index = size_++;
     }
-    slots_[index].target = target;
+    Slot& s = slot(index);
+    s.target = target;
     ++live_;
-    return {index, slots_[index].generation};
+    return {index, s.generation};
 }
 
 void HandleTable::release(Handle h) {
-    if (h.index == 0 || h.index >= slots_.size() || slots_[h.index].generation != h.generation) return;
-    Slot& s = slots_[h.index];
+    if (h.index == 0 || h.index >= size_ || slot(h.index).generation != h.generation) return;
+    Slot& s = slot(h.index);
     s.target = nullptr;
-    s.run = 0;
     // Generation 0 is never issued, so a wrapped counter cannot revive a stale handle as valid-looking null.
     if (++s.generation == 0) s.generation = 1;
-    free_.push_back(h.index);
+    s.run = freeHead_;
+    freeHead_ = h.index;
     --live_;
 }
 

@@ -11,6 +11,7 @@
 // played (templates and detached objects belong to no run and always resolve).
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -32,14 +33,13 @@ public:
     Handle issue(Object* target);
     void release(Handle h);
     Object* resolve(Handle h) const {
-        if (h.index == 0 || h.index >= slots_.size()) return nullptr;
-        const Slot& s = slots_[h.index];
+        if (h.index == 0 || h.index >= size_) return nullptr;
+        const Slot& s = slot(h.index);
         return s.generation == h.generation && (s.run == 0 || s.run == currentRun_) ? s.target : nullptr;
     }
     /// Stamps a live handle's target as belonging to run `run` (0: to none).
     void setRun(Handle h, uint32_t run) {
-        if (h.index != 0 && h.index < slots_.size() && slots_[h.index].generation == h.generation)
-            slots_[h.index].run = run;
+        if (h.index != 0 && h.index < size_ && slot(h.index).generation == h.generation) slot(h.index).run = run;
     }
     /// The run whose objects resolve (the current game's); set by the game.
     static void setCurrentRun(uint32_t run) { currentRun_ = run; }
@@ -47,14 +47,24 @@ public:
     size_t liveCount() const { return live_; }
 
 private:
+    // Slots live in fixed pages that never move, so the table grows by one
+    // page at a time instead of doubling (and briefly tripling) one block as
+    // objects are made. A free slot keeps the index of the next free one in
+    // `run`: no handle can reach it, since its generation moved on when it
+    // was released.
     struct Slot {
         Object* target = nullptr;
         uint32_t generation = 1;
         uint32_t run = 0;
     };
+    static constexpr uint32_t kPageBits = 10;
+    static constexpr uint32_t kPageSlots = 1u << kPageBits;
+    Slot& slot(uint32_t index) const { return pages_[index >> kPageBits][index & (kPageSlots - 1)]; }
+
     static inline uint32_t currentRun_ = 0;
-    std::vector<Slot> slots_{1};
-    std::vector<uint32_t> free_;
+    std::vector<std::unique_ptr<Slot[]>> pages_;
+    uint32_t size_ = 1;     ///< slots in use or freed; slot 0 is never issued
+    uint32_t freeHead_ = 0; ///< the last slot freed, 0 when none is
     size_t live_ = 0;
 };
 

@@ -55,7 +55,7 @@ uint64_t Game::Scheduler::start(Component& owner, Sequence sequence) {
     h.promise().state = &s;
     ordered.push_back(std::move(state));
     byId[s.id] = &s;
-    detail::SequenceAccess::ids(owner).push_back(s.id);
+    ++detail::SequenceAccess::count(owner);
     // A sequence runs at once, inside the caller, up to its first wait.
     resume(s);
     return s.done ? 0 : s.id;
@@ -85,10 +85,7 @@ void Game::Scheduler::finish(SequenceState& s) {
         s.coroutine = {};
     }
     byId.erase(s.id);
-    if (s.owner) {
-        auto& ids = detail::SequenceAccess::ids(*s.owner);
-        ids.erase(std::remove(ids.begin(), ids.end(), s.id), ids.end());
-    }
+    if (s.owner) --detail::SequenceAccess::count(*s.owner);
 }
 
 void Game::Scheduler::stop(uint64_t id) {
@@ -101,7 +98,11 @@ void Game::Scheduler::stop(uint64_t id) {
 }
 
 void Game::Scheduler::stopOwnedBy(Component& owner) {
-    std::vector<uint64_t> ids = detail::SequenceAccess::ids(owner);
+    if (detail::SequenceAccess::count(owner) == 0) return;
+    // Its sequences in start order, taken before any stops: ending one may start others.
+    std::vector<uint64_t> ids;
+    for (const auto& s : ordered)
+        if (s->owner == &owner && !s->done) ids.push_back(s->id);
     for (uint64_t id : ids) stop(id);
 }
 

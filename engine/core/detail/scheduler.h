@@ -11,9 +11,9 @@
 namespace engine {
 
 namespace detail {
-/// The scheduler's access to the ids a component keeps of its sequences.
+/// The scheduler's access to the count a component keeps of its sequences.
 struct SequenceAccess {
-    static std::vector<uint64_t>& ids(Component& c) { return c.sequences_; }
+    static uint32_t& count(Component& c) { return c.sequenceCount_; }
 };
 } // namespace detail
 
