@@ -269,21 +269,24 @@ private:
     engine::Vec3 worldPosition();
     void setWorldZ(float z);
 
+    static constexpr std::uint32_t kNoSlot = UINT32_MAX;
     engine::SequenceHandle motion_;      ///< the running bounce, stopped at pick-up
-    bool restsOnFloor_ = false;          ///< landed on floor restFloor_ and not picked up since
-    int restFloor_ = 0;
-    bool inDrawer_ = false;              ///< let go into the open drawer and not picked up since
     engine::SequenceHandle moveStep_;    ///< the bounce's current MoveProp
-    PropDrawOrder* drawOrder_ = nullptr;   ///< the game's list, while enabled
-    std::size_t drawOrderSlot_ = SIZE_MAX; ///< index in it
-    std::size_t risingSlot_ = SIZE_MAX;    ///< index among the props that may still rise
+    PropDrawOrder* drawOrder_ = nullptr;    ///< the game's list, while enabled
+    std::uint32_t drawOrderSlot_ = kNoSlot; ///< index in it
+    std::uint32_t risingSlot_ = kNoSlot;    ///< index among the props that may still rise
+    int restFloor_ = 0;
+    bool restsOnFloor_ = false;          ///< landed on floor restFloor_ and not picked up since
+    bool inDrawer_ = false;              ///< let go into the open drawer and not picked up since
     engine::Ref<engine::SortingGroup> followedGroup_; ///< the group whose order follows ours, while listed
     std::uint64_t fixedSteps_ = 0;       ///< counts physics steps, so edge pushes happen once per step
     std::uint64_t leftEdgeStep_ = 0, rightEdgeStep_ = 0;
-    /// How many of the prop's colliders (its own, its foot's, a button's) touch
-    /// each other collider: every one of them reports to this component, and a
-    /// contact counts once, when the first begins and when the last ends.
-    std::vector<std::pair<engine::Handle, int>> touching_;
+    /// The other colliders touched, once for each of the prop's colliders (its
+    /// own, its foot's, a button's) touching it: every one of them reports to
+    /// this component, and a contact counts once, when the first begins and
+    /// when the last ends. Nearly every contact is made by one collider of the
+    /// prop, so a handle per contact is all most props keep.
+    std::vector<engine::Handle> touching_;
     /// +1 or -1 for `other`; true when that was its first begin or last end.
     bool countTouch(const engine::Collider& other, int change);
     /// overDoll, unless the character it was set by is in a finger: a character

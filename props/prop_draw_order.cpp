@@ -12,8 +12,8 @@ PropDrawOrder* PropDrawOrder::of(const Prop_Controller& prop) {
 }
 
 void PropDrawOrder::add(Prop_Controller& prop) {
-    if (prop.drawOrderSlot_ != SIZE_MAX) return;
-    prop.drawOrderSlot_ = props_.size();
+    if (prop.drawOrderSlot_ != Prop_Controller::kNoSlot) return;
+    prop.drawOrderSlot_ = static_cast<std::uint32_t>(props_.size());
     props_.push_back(&prop);
     prop.myOrderInLayer.lead(clock_);
     prop.followedGroup_ = prop.mySortingGroup;
@@ -22,14 +22,14 @@ void PropDrawOrder::add(Prop_Controller& prop) {
 }
 
 void PropDrawOrder::remove(Prop_Controller& prop) {
-    size_t slot = prop.drawOrderSlot_;
-    if (slot == SIZE_MAX || slot >= props_.size() || props_[slot] != &prop) return;
+    const std::uint32_t slot = prop.drawOrderSlot_;
+    if (slot == Prop_Controller::kNoSlot || slot >= props_.size() || props_[slot] != &prop) return;
     // Order in the lists does not matter: each prop's step is independent of the others.
     props_[slot] = props_.back();
     props_[slot]->drawOrderSlot_ = slot;
     props_.pop_back();
-    prop.drawOrderSlot_ = SIZE_MAX;
-    if (prop.risingSlot_ != SIZE_MAX) dropRising(prop.risingSlot_);
+    prop.drawOrderSlot_ = Prop_Controller::kNoSlot;
+    if (prop.risingSlot_ != Prop_Controller::kNoSlot) dropRising(prop.risingSlot_);
     // Out of the list the orders no longer step: they keep the values they have now.
     prop.myOrderInLayer.detach();
     if (engine::SortingGroup* group = prop.followedGroup_.get()) group->sortingOrder.detach();
@@ -37,17 +37,17 @@ void PropDrawOrder::remove(Prop_Controller& prop) {
 }
 
 void PropDrawOrder::mayRise(Prop_Controller& prop) {
-    if (prop.drawOrderSlot_ == SIZE_MAX || prop.risingSlot_ != SIZE_MAX) return;
-    prop.risingSlot_ = rising_.size();
+    if (prop.drawOrderSlot_ == Prop_Controller::kNoSlot || prop.risingSlot_ != Prop_Controller::kNoSlot) return;
+    prop.risingSlot_ = static_cast<std::uint32_t>(rising_.size());
     rising_.push_back(&prop);
 }
 
 void PropDrawOrder::dropRising(std::size_t slot) {
     Prop_Controller* prop = rising_[slot];
     rising_[slot] = rising_.back();
-    rising_[slot]->risingSlot_ = slot;
+    rising_[slot]->risingSlot_ = static_cast<std::uint32_t>(slot);
     rising_.pop_back();
-    prop->risingSlot_ = SIZE_MAX;
+    prop->risingSlot_ = Prop_Controller::kNoSlot;
 }
 
 // stepAllBack lives beside the prop's step back (prop_controller.cpp), so the walk inlines it.

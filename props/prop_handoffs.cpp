@@ -19,6 +19,8 @@
 #include "props/prop_food.h"
 #include "props/prop_wearables.h"
 
+#include <algorithm>
+
 namespace {
 
 template <class T> T* inChildren(const engine::GameObject& o) { return o.getComponentInChildren<T>(true); }
@@ -49,16 +51,18 @@ bool drawsSelected(const engine::SortingGroup* group) { return group && group->s
 
 bool Prop_Controller::countTouch(const engine::Collider& other, int change) {
     const engine::Handle h = other.handle();
-    for (auto it = touching_.begin(); it != touching_.end(); ++it)
-        if (it->first == h) {
-            it->second += change;
-            if (it->second > 0) return false;
-            touching_.erase(it);
-            return true;
-        }
-    if (change < 0) return false; // an end whose begin this prop never heard (it was inactive)
-    touching_.emplace_back(h, change);
-    return true;
+    const auto it = std::find(touching_.begin(), touching_.end(), h);
+    if (change > 0) {
+        const bool first = it == touching_.end();
+        touching_.push_back(h);
+        return first;
+    }
+    if (it == touching_.end()) return false; // an end whose begin this prop never heard (it was inactive)
+    *it = touching_.back();
+    touching_.pop_back();
+    // A prop leaving a heap gives back what the heap made it keep.
+    if (touching_.size() * 4 <= touching_.capacity()) touching_.shrink_to_fit();
+    return std::find(touching_.begin(), touching_.end(), h) == touching_.end();
 }
 
 void Prop_Controller::onContactBegin(engine::Collider& other) {

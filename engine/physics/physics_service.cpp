@@ -317,9 +317,9 @@ void PhysicsService::physicsStep(float dt) {
     writeBackBodies();
     // Delivered after the step so callbacks see moved objects and may change
     // anything; such changes reach the world at the next step.
-    std::vector<ContactEvent> events;
+    std::vector<Pending> events;
     events.swap(collector_.events);
-    for (const ContactEvent& e : events) {
+    for (const Pending& e : events) {
         Collider* a = colliderOf(e.userA);
         Collider* b = colliderOf(e.userB);
         if (!a || !b) continue;

@@ -90,12 +90,18 @@ private:
     std::uint32_t queryIgnored_ = 0;
     bool settingsRead_ = false;
 
+    // A step's events wait here until the bodies are written back. Only what
+    // delivery needs is kept (the two colliders and the phase), and the list
+    // goes with the step, so a heap of props at rest holds no copy of its
+    // contacts between steps.
+    struct Pending {
+        std::uint64_t userA = 0, userB = 0;
+        ContactPhase phase = ContactPhase::Begin;
+    };
     struct Collector : ContactListener {
-        std::vector<ContactEvent> events;
-        void onContact(TriggerWorld&, const ContactEvent& e) override { events.push_back(e); }
+        std::vector<Pending> events;
+        void onContact(TriggerWorld&, const ContactEvent& e) override { events.push_back({e.userA, e.userB, e.phase}); }
     } collector_;
-    std::vector<ContactEvent> delivering_;
-    std::vector<ProxyHandle> partners_;
 };
 
 } // namespace engine
