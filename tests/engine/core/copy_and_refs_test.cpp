@@ -30,6 +30,30 @@ TEST_F(CopyAndRefs, WeakReferencesReadNullOnceTheDestructionTakesEffect) {
     EXPECT_NE(objRef.get(), b);
 }
 
+TEST_F(CopyAndRefs, ReferencesHoldAcrossThousandsOfObjectsAndReusedSlots) {
+    // Enough objects to fill several pages of the handle table, every other one
+    // destroyed and its slot taken again by a newcomer.
+    constexpr int kCount = 3000;
+    std::vector<engine::GameObject*> objects;
+    std::vector<engine::Ref<engine::GameObject>> refs;
+    for (int i = 0; i < kCount; ++i) {
+        objects.push_back(game->createObject("O" + std::to_string(i)));
+        refs.emplace_back(objects.back());
+    }
+    for (int i = 0; i < kCount; i += 2) game->destroy(objects[i]);
+    game->frame(0.0);
+    std::vector<engine::Ref<engine::GameObject>> newcomers;
+    for (int i = 0; i < kCount / 2; ++i) newcomers.emplace_back(game->createObject("N" + std::to_string(i)));
+    for (int i = 0; i < kCount; ++i) {
+        if (i % 2 == 0) {
+            EXPECT_FALSE(refs[i]) << i;
+        } else {
+            EXPECT_EQ(refs[i].get(), objects[i]) << i;
+        }
+    }
+    for (int i = 0; i < kCount / 2; ++i) EXPECT_EQ(newcomers[i]->name(), "N" + std::to_string(i)) << i;
+}
+
 TEST_F(CopyAndRefs, InstantiateRemapsReferencesInsideTheCopyAndKeepsThoseOutside) {
     auto objects = load(R"({"objects": [
         {"name": "Outside"},

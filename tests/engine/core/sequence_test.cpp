@@ -120,6 +120,24 @@ TEST_F(Sequences, DeactivationAndDestructionEndThemButDisablingDoesNot) {
     EXPECT_EQ(game->sequenceCount(), 0u);
 }
 
+TEST_F(Sequences, DeactivationEndsOnlyTheSequencesItsOwnObjectStarted) {
+    auto* other = game->createObject("Other")->addComponent<Runner>();
+    runner->startSequence(runner->Seconds(0.0f)); // done at the next frame, before the stop
+    idle(1);
+    auto mine = runner->startSequence(runner->Frames());
+    auto theirs = other->startSequence(other->Frames());
+    auto theirsToo = other->startSequence(other->Seconds(1.0f));
+    object->setActive(false);
+    EXPECT_FALSE(mine.running());
+    EXPECT_TRUE(theirs.running());
+    EXPECT_TRUE(theirsToo.running());
+    other->gameObject().setActive(false);
+    EXPECT_FALSE(theirs.running());
+    EXPECT_FALSE(theirsToo.running());
+    idle(1);
+    EXPECT_EQ(game->sequenceCount(), 0u);
+}
+
 TEST_F(Sequences, ASequenceThatDeactivatesItsOwnObjectEndsCleanly) {
     auto h = runner->startSequence(runner->StopsItself(object));
     EXPECT_FALSE(h.running());
