@@ -22,6 +22,14 @@ constexpr float kTreeMargin = 0.2f;
 // of their own: boxes spanning a whole scene make every node of a shared tree
 // wide, and each mover's look for new pairs would descend half of it.
 constexpr float kWideExtent = 8.0f;
+// A mover's tree box reaches ahead along its way, as far as the tree's own
+// prediction would take it in this many times its last move: a mover then
+// leaves its box (a move in the tree and a look for new pairs, the dearest
+// work of a step) half as often, for a few more candidate pairs.
+constexpr float kLookAhead = 6.0f;
+// What the prediction is given at most per axis (the tree reaches four times
+// as far): a prop flung across a room does not drag a box the room's length.
+constexpr float kMostAhead = 0.25f;
 // How many pairs ahead a step fetches what their tests read.
 constexpr std::size_t kFetchAhead = 8;
 
@@ -88,10 +96,17 @@ struct Pair {
 };
 static_assert(sizeof(Pair) == 16);
 
+// At most v: the nearest float, less a unit in its last place when that
+// rounded up (a step below it whatever the binade, since |f| / 2^23 is at
+// least that unit).
 float roundedDown(double v) {
-    float f = float(v);
-    if (double(f) > v) f = std::nextafter(f, -HUGE_VALF);
-    return f;
+    const float f = float(v);
+    return double(f) > v ? f - std::abs(f) * 0x1p-23f : f;
+}
+
+b2Vec2 lookAhead(b2Vec2 shift) {
+    return {std::clamp(kLookAhead * shift.x, -kMostAhead, kMostAhead),
+            std::clamp(kLookAhead * shift.y, -kMostAhead, kMostAhead)};
 }
 
 b2AABB widened(b2AABB box) {
@@ -134,6 +149,7 @@ struct TriggerWorld::Impl {
         bool refiltered = false;
         bool touched = false;
         bool turned = false; // turned, scaled, reshaped or lost its area this step
+        std::uint32_t partnerMark = 0; // equals `queryMark`: has a pair with the proxy looking for new ones
     };
     std::vector<Motion> motion;
     std::vector<std::uint32_t> freeProxies;
@@ -182,6 +198,7 @@ struct TriggerWorld::Impl {
     std::vector<BodyHandle> deferredBodyDestroys;
 
     std::uint32_t queryFrom = 0; // proxy whose fat box is being queried
+    std::uint32_t queryMark = 0;
     const b2DynamicTree* queried = nullptr;
     std::vector<std::uint32_t>* queryOut = nullptr;
 
@@ -289,8 +306,8 @@ struct TriggerWorld::Impl {
                 continue;
             }
             if (p.fat.Contains(after)) continue;
-            const b2Vec2 shift = after.GetCenter() - before.GetCenter();
-            if (treeOf(p).MoveProxy(p.treeId, widened(after), shift)) p.needsQuery = true;
+            if (treeOf(p).MoveProxy(p.treeId, widened(after), lookAhead(after.GetCenter() - before.GetCenter())))
+                p.needsQuery = true;
             p.fat = treeOf(p).GetFatAABB(p.treeId);
         }
     }
@@ -305,12 +322,11 @@ struct TriggerWorld::Impl {
             if (pairs[pi].a == a && pairs[pi].b == b) return pi;
         return kNone;
     }
-    bool hasPair(std::uint32_t a, std::uint32_t b) const { return findPair(a, b) != kNone; }
 
+    // Only for proxies not yet paired (see markPartners).
     void addPair(std::uint32_t a, std::uint32_t b) {
         if (a > b) std::swap(a, b);
         if (!canContact(proxies[a], proxies[b])) return;
-        if (hasPair(a, b)) return;
         const auto pi = std::uint32_t(pairs.size());
         growGently(pairs);
         Pair& pair = pairs.emplace_back();
@@ -420,7 +436,12 @@ struct TriggerWorld::Impl {
 
     void evaluateWork() {
         for (std::size_t k = 0; k < work.size(); ++k) {
-            if (k + kFetchAhead < work.size()) __builtin_prefetch(&proxies[work[k + kFetchAhead].other]);
+            if (k + kFetchAhead < work.size()) {
+                // Its shape, and the tree's box on the next line.
+                const auto* other = reinterpret_cast<const char*>(&proxies[work[k + kFetchAhead].other]);
+                __builtin_prefetch(other);
+                __builtin_prefetch(other + 64);
+            }
             evaluate(work[k].pair);
         }
         work.clear();
@@ -447,11 +468,27 @@ struct TriggerWorld::Impl {
         return 1e-4f + 1e-6f * far;
     }
 
+    // Most of what a mover's look for new pairs finds are the proxies it is
+    // already paired with: they are marked first, so the look passes them by
+    // without searching the pair lists.
+    void markPartners(std::uint32_t i) {
+        if (++queryMark == 0) {
+            for (Motion& m : motion) m.partnerMark = 0;
+            queryMark = 1;
+        }
+        motion[i].partnerMark = queryMark;
+        for (std::uint32_t pi : proxies[i].pairs) {
+            const Pair& pair = pairs[pi];
+            motion[pair.a == i ? pair.b : pair.a].partnerMark = queryMark;
+        }
+    }
+
     bool QueryCallback(std::int32_t treeId) {
         const auto other = std::uint32_t(reinterpret_cast<std::uintptr_t>(queried->GetUserData(treeId)));
         if (queryOut) {
             queryOut->push_back(other);
-        } else if (other != queryFrom) {
+        } else if (motion[other].partnerMark != queryMark) {
+            motion[other].partnerMark = queryMark;
             addPair(queryFrom, other);
         }
         return true;
@@ -465,6 +502,7 @@ struct TriggerWorld::Impl {
             p.needsQuery = false;
             if (!p.enabled) continue;
             queryFrom = i;
+            markPartners(i);
             queryTrees(p.fat);
         }
         // Each pair of a changed proxy once. The pairs and their other sides
@@ -602,6 +640,13 @@ struct TriggerWorld::Impl {
         std::size_t i = 0, j = 0, k = 0;
         constexpr std::uint64_t kEnd = UINT64_MAX;
         for (;;) {
+            // Stays are most of a busy step's events: the handles and user
+            // data they name are fetched some ahead.
+            if (i + kFetchAhead < reported.size()) {
+                const std::uint64_t ahead = reported[i + kFetchAhead];
+                __builtin_prefetch(&proxies[std::uint32_t(ahead >> 32)].user);
+                __builtin_prefetch(&proxies[std::uint32_t(ahead)].user);
+            }
             const std::uint64_t r = i < reported.size() ? reported[i] : kEnd;
             const std::uint64_t bg = j < begun.size() ? begun[j] : kEnd;
             const std::uint64_t en = k < ended.size() ? ended[k] : kEnd;
