@@ -213,10 +213,15 @@ inline void prefetchForWrite(const void* p) {
 #endif
 }
 
-// `src` over the n pixels from dst, as blend() does each of them.
-void blendRun(uint32_t* dst, int n, uint32_t src) {
+// `src` over the n pixels from dst, as blend() does each of them; `wide` when the AVX2
+// kernels may run.
+void blendRun(uint32_t* dst, int n, uint32_t src, bool wide) {
     const uint32_t sa = src >> 24;
     if (sa == 255) {
+#if defined(DH_WIDE_SPAN_KERNELS)
+        if (wide) return spans::fillPixels(dst, n, src);
+#endif
+        (void)wide;
         std::fill_n(dst, n, src);
         return;
     }
@@ -792,7 +797,7 @@ void SoftwareBackend::drawQuad(const TexturedQuad& q, const Texture& tex, int ro
             uint32_t texel = fills[0].texel, src = tint.apply(texel);
             for (const Fill& f : fills) {
                 if (f.texel != texel) texel = f.texel, src = tint.apply(texel);
-                blendRun(f.dst, f.count, src);
+                blendRun(f.dst, f.count, src, wideKernels_);
             }
         }
 #if defined(DH_WIDE_SPAN_KERNELS)

@@ -61,5 +61,8 @@ void bilinearRows(const QuadSampler& q, const UprightRow* rows, int count, const
                   const uint32_t* wx);
 void nearestRows(const QuadSampler& q, const UprightRow* rows, int count, const int32_t* cols);
 
+/// The n pixels from dst set to `pixel`.
+void fillPixels(uint32_t* dst, int n, uint32_t pixel);
+
 } // namespace engine::spans
 #endif

@@ -275,6 +275,16 @@ void nearestRows(const QuadSampler& q, const UprightRow* rows, int count, const 
     q.tinted ? nearestRowsT<true>(q, rows, count, cols) : nearestRowsT<false>(q, rows, count, cols);
 }
 
+DH_AVX2 void fillPixels(uint32_t* dst, int n, uint32_t pixel) {
+    if (n < 8) {
+        for (int x = 0; x < n; ++x) dst[x] = pixel;
+        return;
+    }
+    const __m256i v = _mm256_set1_epi32(int(pixel));
+    for (int x = 0; x + 8 < n; x += 8) _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + x), v);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + n - 8), v); // the last eight, perhaps again
+}
+
 } // namespace engine::spans
 
 #endif
