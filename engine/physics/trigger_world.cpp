@@ -25,7 +25,7 @@ constexpr float kWideExtent = 8.0f;
 // A mover's tree box reaches ahead along its way, as far as the tree's own
 // prediction would take it in this many times its last move: a mover then
 // leaves its box (a move in the tree and a look for new pairs, the dearest
-// work of a step) half as often, for a few more candidate pairs.
+// work of a step) a third less often, for a few more candidate pairs.
 constexpr float kLookAhead = 6.0f;
 // What the prediction is given at most per axis (the tree reaches four times
 // as far): a prop flung across a room does not drag a box the room's length.
@@ -87,9 +87,10 @@ struct Pair {
     std::uint32_t slot : 30 = 0; // position in the list of a, or of b when `slotOnB`
     std::uint32_t slotOnB : 1 = 0;
     std::uint32_t touching : 1 = 0;
-    // Apart for sure while the two sides' travel sums stay below this: their
-    // bounds were this far apart, plus what both had travelled, when last
-    // tested. Rounded down when stored, so it can only ask for a test too soon.
+    // Needs no test while the two sides' travel sums stay below this: what
+    // both had travelled when last tested, plus how far their bounds were
+    // apart, or for a contact how deep they were in each other (see
+    // `unchanged`). Rounded down when stored, so it can only ask for a test too soon.
     float clearUntil = 0.0f;
 
     std::uint32_t slotSide() const { return slotOnB ? b : a; }

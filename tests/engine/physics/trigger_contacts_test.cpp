@@ -281,6 +281,22 @@ TEST_F(TriggerContacts, ChangesFromInsideCallbacksWaitForTheNextStep) {
     EXPECT_TRUE(world.isValid(created));
 }
 
+// The events of a step are fixed when delivery starts: user data changed by a
+// callback names the events of the next step, not the rest of this one.
+TEST_F(TriggerContacts, UserDataChangedDuringDeliveryNamesTheNextStepsEvents) {
+    const auto zone = box(body(), {0, 0}, 1, true);
+    box(body(), {0.2f, 0}, 2);
+    box(body(), {-0.2f, 0}, 3);
+    EXPECT_EQ(step(), (Log{"begin 1-2", "begin 1-3"}));
+    rec.react = [&](TriggerWorld& w, const ContactEvent&) {
+        w.setUserData(zone, 9);
+        EXPECT_EQ(w.userData(zone), 9u);
+    };
+    EXPECT_EQ(step(), (Log{"stay 1-2", "stay 1-3"}));
+    rec.react = nullptr;
+    EXPECT_EQ(step(), (Log{"stay 9-2", "stay 9-3"}));
+}
+
 TEST_F(TriggerContacts, CallbackMayDestroyBothSidesOfItsOwnPair) {
     const auto t = box(body(), {0, 0}, 1, true);
     const auto o = box(body(), {0.3f, 0}, 2);
