@@ -107,7 +107,8 @@ public:
     // ---- Fields ("editor": scene data) ----
     // The ones a renumbering reads and writes come first and together, so that
     // a walk over the rising props touches as little memory per prop as it
-    // can; the rest follow in the game's declaration order (which describe() keeps).
+    // can; the rest follow in the game's declaration order (which describe() keeps),
+    // except that lone flags sit in the runs of flags nearby, so the prop packs tight.
     /// Current draw order; reads and writes as an int, steps back with the game's landings.
     engine::StepBackOrder myOrderInLayer;
     int FloorLayer = 0;                               ///< floor number of the floor last entered (-3 to 36)
@@ -126,7 +127,6 @@ private:
     engine::Vec3 cachedPosition_{0.0f};
 
 public:
-    bool propRotates = false;                         ///< editor: take rotationWhenSelected at pick-up
     engine::Vec3 rotationWhenSelected{0.0f};          ///< editor: Euler degrees while held
     int propIsOnLevel = 0;                            ///< level the prop belongs to; set at every pick-up
     /// Parent of loose props: the PERSIST_PROPS object from the first frame on,
@@ -140,18 +140,17 @@ public:
          isportion = false, isDish = false, isSliceOfPizza = false, isHalloweenCandy = false,
          isHalloweenPotion = false, isFoodTray = false;
     bool isInteractable = false;                      ///< editor: carries a Prop_InteractiveButton child
+    bool propRotates = false;                         ///< editor: take rotationWhenSelected at pick-up
+    bool isFarmAnimal = false;                        ///< editor
     engine::Ref<engine::AudioSource> myAudioSource;   ///< on the same object; played at pick-up and drop
     PropData propSavedState;                          ///< saved-state record (not scene data)
     engine::Ref<engine::SpriteRenderer> mySpriteRenderer; ///< editor: the main sprite
     engine::Ref<engine::Rigidbody2D> myRigidbody2D;   ///< editor; the root's own body when unset
     engine::Ref<engine::ParticleSystem> myParticleSystem; ///< the frying pan's effect, found at pick-up
     engine::Ref<engine::BoxCollider2D> myBoxCollider2D;   ///< its own box collider, found when created
-    bool isFarmAnimal = false;                        ///< editor
     farmAnimal farmAnimalType = farmAnimal::pony;     ///< editor
     engine::Ref<FARM_Animal_Face> AnimalFace;         ///< editor
     engine::Ref<engine::AudioSource> AnimalSound;     ///< editor: played at pick-up of a farm animal
-    bool farmAnimalIsSleeping = false;                ///< its foot entered a "SleepArea" floor
-    bool scalesWhenSelected = true;
     float scaleFrom = 1.0f;                           ///< resting scale (x and y)
     float scaleTo = 1.1f;                             ///< held scale (x and y)
     float moveUpBy = -1.0f;                           ///< vertical finger offset
@@ -179,12 +178,14 @@ public:
     // overCD, onPlate, inContainer and inMachine.
     bool overLeftPaw = false, overRightPaw = false, overOpenBin = false, overDollHead = false, overDoll = false,
          overPlate = false;
+    bool hasBeenReleased = false;                     ///< set at drop; cleared by the landing, which then bounces
     int cupboardCount = 0;
     bool overCD = false, overDollFace = false, overContainer = false, overMachine = false, inMachine = false,
          overToilet = false;
+    bool farmAnimalIsSleeping = false;                ///< its foot entered a "SleepArea" floor
+    bool scalesWhenSelected = true;
     engine::Ref<engine::GameObject> leftPaw, rightPaw, bin, dollHead, doll, dollFace, container, plate, machine,
         toilet;
-    bool hasBeenReleased = false;                     ///< set at drop; cleared by the landing, which then bounces
     engine::Ref<engine::GameObject> myFoot;           ///< the Prop_Foot's object, found when created
 
     // ---- Operations ----

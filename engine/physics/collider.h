@@ -50,14 +50,14 @@ private:
     // to the fields, so that the step's comparison of a collider reads little memory.
     bool syncedTrigger_ = false;
     bool syncedStay_ = true;
+    bool queued_ = false; // in the service's list of changed colliders
     ColliderShape syncedShape_;
     ProxyHandle proxy_;
     int syncedLayer_ = 0;
+    std::uint32_t slot_ = UINT32_MAX; // in the service's list of colliders
     PhysicsService* service_ = nullptr;
     std::uint64_t poseStamp_ = 0;
     Ref<Rigidbody2D> body_;
-    std::size_t slot_ = SIZE_MAX;
-    bool queued_ = false; // in the service's list of changed colliders
 };
 
 /// Scene data: "size" (1, 1 by default).

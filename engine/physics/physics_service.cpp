@@ -47,11 +47,11 @@ PhysicsService::PhysicsService(Game& game) : game_(game) {}
 PhysicsService::~PhysicsService() {
     for (Collider* c : colliders_) {
         c->service_ = nullptr;
-        c->slot_ = SIZE_MAX;
+        c->slot_ = UINT32_MAX;
     }
     for (Rigidbody2D* b : bodies_) {
         b->service_ = nullptr;
-        b->slot_ = SIZE_MAX;
+        b->slot_ = UINT32_MAX;
         b->body_ = {};
     }
 }
@@ -80,7 +80,7 @@ void PhysicsService::colliderEnabled(Collider& c) {
     c.syncedLayer_ = def.layer;
     c.syncedTrigger_ = def.isTrigger;
     c.poseStamp_ = o.transformStamp();
-    c.slot_ = colliders_.size();
+    c.slot_ = static_cast<std::uint32_t>(colliders_.size());
     colliders_.push_back(&c);
 }
 
@@ -97,7 +97,7 @@ void PhysicsService::colliderDestroyed(Collider& c) {
         colliders_[c.slot_] = colliders_.back();
         colliders_[c.slot_]->slot_ = c.slot_;
         colliders_.pop_back();
-        c.slot_ = SIZE_MAX;
+        c.slot_ = UINT32_MAX;
     }
     for (ProxyHandle p : partners)
         if (Collider* other = colliderOf(world_.userData(p))) deliver(*other, c, ContactPhase::End);
@@ -127,7 +127,7 @@ void PhysicsService::bodyEnabled(Rigidbody2D& b) {
     b.syncedPosition_ = def.position;
     b.poseStamp_ = o.transformStamp();
     o.watchMoves();
-    b.slot_ = bodies_.size();
+    b.slot_ = static_cast<std::uint32_t>(bodies_.size());
     bodies_.push_back(&b);
     updateFaller(b);
     bodiesMoved_.emplace_back(&o);
@@ -141,7 +141,7 @@ void PhysicsService::bodyDisabled(Rigidbody2D& b) {
         bodies_[b.slot_] = bodies_.back();
         bodies_[b.slot_]->slot_ = b.slot_;
         bodies_.pop_back();
-        b.slot_ = SIZE_MAX;
+        b.slot_ = UINT32_MAX;
     }
     updateFaller(b);
     bodiesMoved_.emplace_back(&b.gameObject());
@@ -159,14 +159,14 @@ void PhysicsService::updateFaller(Rigidbody2D& b) {
     const bool listed = b.fallerSlot_ < fallers_.size() && fallers_[b.fallerSlot_] == &b;
     if (falls == listed) return;
     if (falls) {
-        b.fallerSlot_ = fallers_.size();
+        b.fallerSlot_ = static_cast<std::uint32_t>(fallers_.size());
         fallers_.push_back(&b);
         return;
     }
     fallers_[b.fallerSlot_] = fallers_.back();
     fallers_[b.fallerSlot_]->fallerSlot_ = b.fallerSlot_;
     fallers_.pop_back();
-    b.fallerSlot_ = SIZE_MAX;
+    b.fallerSlot_ = UINT32_MAX;
 }
 
 // ---- syncing the world with the scene ---------------------------------------------

@@ -47,15 +47,15 @@ private:
     // to the fields, so that the step's comparison of a body reads one stretch of memory.
     BodyType syncedType_ = BodyType::Dynamic;
     bool syncedSimulated_ = true;
+    bool queued_ = false; // in the service's list of changed bodies
     float syncedGravityScale_ = 1.0f;
     Vec2 syncedVelocity_{0.0f, 0.0f};
     Vec2 syncedPosition_{0.0f, 0.0f};
+    std::uint32_t slot_ = UINT32_MAX;       // in the service's list of bodies
     PhysicsService* service_ = nullptr;
     BodyHandle body_;
     std::uint64_t poseStamp_ = 0;
-    std::size_t slot_ = SIZE_MAX;
-    std::size_t fallerSlot_ = SIZE_MAX; // in the service's list of simulated dynamic bodies
-    bool queued_ = false;               // in the service's list of changed bodies
+    std::uint32_t fallerSlot_ = UINT32_MAX; // in the service's list of simulated dynamic bodies
 };
 
 } // namespace engine

@@ -21,8 +21,8 @@ public:
     Color color;
     bool flipX = false;
     bool flipY = false;
+    int sortingOrder = 0; // beside the flips, where it fills what the name's alignment would leave
     std::string sortingLayerName = "Default";
-    int sortingOrder = 0;
 
     static void describe(Describe<SpriteRenderer>& d);
 };
