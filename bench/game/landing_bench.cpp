@@ -5,10 +5,13 @@
 // BM_PropLanding: the props at rest stand at the top of their band, as they
 // all do a hundred landings after they settled; each landing steps every
 // other prop back one order.
-// BM_PropLandingEveryPropMoves: every other prop is still below its band's
-// top, so each landing also moves every one of them 0.01 in depth (the worst
-// case; in play only the props that landed within the last hundred landings
-// are there).
+// BM_PropLandingOneAfterAnother: props land in turn, as when a child drops
+// one after another, each at the foot of its band (0.99 below the top): each
+// landing also moves the props of the last 99 landings 0.01 nearer their
+// band's top, the most that play can leave below it. The goal is for these two.
+// BM_PropLandingEveryPropMoves: every other prop is held far below any band,
+// so each landing moves every one of them for the whole run: a state play
+// never reaches, kept to show what each prop's depth write costs.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -90,7 +93,9 @@ bool addProps(engine::Game& game, int n, float z, std::string& error) {
 /// What a landing may cost, among any number of props.
 constexpr double kGoalMicroseconds = 5.0;
 
-void runLandings(benchmark::State& state, float restZ) {
+/// Lands props among N, each iteration one: the same prop again (`inTurn` false) or
+/// the next one in turn; the goal is shown when `withGoal`.
+void runLandings(benchmark::State& state, float restZ, bool inTurn, bool withGoal) {
     const int n = static_cast<int>(state.range(0));
     auto game = makeGame();
     std::string error;
@@ -101,28 +106,41 @@ void runLandings(benchmark::State& state, float restZ) {
     game->frame(1.0 / 60.0); // first frames: every prop takes PERSIST_PROPS as its parent
 
     auto props = game->findAll<Prop_Controller>();
-    Prop_Controller* lander = props.front();
-    lander->collidingWithFloor = true;
-    lander->FloorLayer = 3;
-    lander->floorVector = {0, -0.3f, 0};
-    FSM::propCount = 1000000000;
+    for (Prop_Controller* prop : props) {
+        prop->collidingWithFloor = true;
+        prop->FloorLayer = 3;
+        prop->floorVector = {0, -0.3f, 0};
+    }
+    // A lander's depth lies the last two digits of the prop count, in hundredths,
+    // below its band's top; with 99 it rises for the next 99 landings, the longest
+    // there is (a count as small as play's, so a float depth keeps its hundredths).
+    FSM::propCount = inTurn ? 99 : 1000000000;
 
+    std::size_t next = 0;
     for (auto _ : state) {
+        Prop_Controller* lander = props[next];
+        if (inTurn) next = (next + 1) % props.size();
         // Falling again, as after a drop: a prop already at rest on the floor would not land anew.
         lander->myRigidbody2D->bodyType = engine::BodyType::Dynamic;
         lander->SetFloorLayer(Prop_Controller::FloorCollidesWith::Both);
         benchmark::ClobberMemory();
     }
+    // How many were left below their band's top, still rising at every landing.
+    int rising = 0;
+    for (Prop_Controller* prop : props) rising += prop->gameObject().position().z < -13.0f - 1e-4f;
+    state.counters["rising"] = rising;
     state.counters["props"] = n;
-    state.counters["goal_us"] = kGoalMicroseconds;
+    if (withGoal) state.counters["goal_us"] = kGoalMicroseconds;
     state.SetItemsProcessed(state.iterations());
 }
 
-void BM_PropLanding(benchmark::State& state) { runLandings(state, -13.0f); }
+void BM_PropLanding(benchmark::State& state) { runLandings(state, -13.0f, false, true); }
+void BM_PropLandingOneAfterAnother(benchmark::State& state) { runLandings(state, -13.0f, true, true); }
 // Far below the band's top, so every landing moves every prop for the whole run.
-void BM_PropLandingEveryPropMoves(benchmark::State& state) { runLandings(state, -5000.0f); }
+void BM_PropLandingEveryPropMoves(benchmark::State& state) { runLandings(state, -5000.0f, false, false); }
 
 BENCHMARK(BM_PropLanding)->Arg(100)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PropLandingOneAfterAnother)->Arg(100)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PropLandingEveryPropMoves)->Arg(100)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
