@@ -200,6 +200,24 @@ uint64_t hashOf(const Image& img) {
     return h;
 }
 
+// Draws the list with bilinear and nearest sampling, each on one thread and on three with
+// the AVX2 kernels (where the CPU has them) and on one with the portable loops: every way
+// must give the frame whose hash is expected for its sampling.
+void expectTheSameBytesEveryWay(const engine::DrawList& list, int width, int height, uint64_t bilinear,
+                                uint64_t nearest) {
+    for (auto [sampling, expected] :
+         {std::pair{engine::Sampling::Bilinear, bilinear}, std::pair{engine::Sampling::Nearest, nearest}}) {
+        for (auto [threads, wide] : {std::pair{1, true}, std::pair{3, true}, std::pair{1, false}}) {
+            engine::SoftwareBackend backend(width, height, sampling, threads);
+            backend.setWideKernels(wide);
+            backend.draw(list, Color::rgba(0.1f, 0.1f, 0.1f));
+            EXPECT_EQ(hashOf(backend.snapshot()), expected)
+                << (sampling == engine::Sampling::Bilinear ? "bilinear" : "nearest") << ", threads " << threads
+                << (backend.wideKernels() ? ", wide kernels" : ", portable loops");
+        }
+    }
+}
+
 // A soft, uneven picture: a round blob with a fading rim, a stripe of half alpha and
 // clear holes (and flat patches of colour `patch` texels wide), so every branch of the quad drawing (clear, partial, opaque texels) runs.
 std::shared_ptr<engine::Sprite> busySprite(int w, int h, uint32_t seed, int patch = 1) {
@@ -242,22 +260,8 @@ TEST(SoftwareBackendBusyScene, FasterPathsKeepEveryByte) {
         list.sprite(sp, m, tints[size_t(i) % 5], i % 2 == 0, i % 4 == 1);
         if (i % 50 == 0) list.strokeCircle({next(0, 640), next(0, 400)}, 30, Color::rgba(0, 0, 1, 0.6f), 3);
     }
-    for (auto [sampling, expected] : {std::pair{engine::Sampling::Bilinear, 7363642058660336583ull}, std::pair{engine::Sampling::Nearest, 10087041387869983810ull}}) {
-        // The AVX2 kernels (where the CPU has them) and the portable loops alike.
-        for (auto [threads, wide] : {std::pair{1, true}, std::pair{3, true}, std::pair{1, false}}) {
-            engine::SoftwareBackend backend(640, 400, sampling, threads);
-            backend.setWideKernels(wide);
-            backend.draw(list, Color::rgba(0.1f, 0.1f, 0.1f));
-            EXPECT_EQ(hashOf(backend.snapshot()), expected)
-                << (sampling == engine::Sampling::Bilinear ? "bilinear" : "nearest") << ", threads " << threads
-                << (backend.wideKernels() ? ", wide kernels" : ", portable loops");
-        }
-    }
+    expectTheSameBytesEveryWay(list, 640, 400, 7363642058660336583ull, 10087041387869983810ull);
 }
-
-} // namespace
-
-namespace {
 
 // A one-colour picture with a soft round rim (`alpha` inside), as flat-shaded art is drawn.
 std::shared_ptr<engine::Sprite> flatSprite(int w, int h, Px colour, int alpha) {
@@ -295,17 +299,7 @@ TEST(SoftwareBackendBusyScene, OneColourInsidesKeepEveryByte) {
         if (i % 5 == 0) m = m * engine::Affine2::scaling({next(0.3f, 2), next(0.3f, 2)});
         list.sprite(sp, m, tints[size_t(i) % 3], i % 2 == 0, i % 7 == 1);
     }
-    for (auto [sampling, expected] : {std::pair{engine::Sampling::Bilinear, 7539247538223296176ull},
-                                       std::pair{engine::Sampling::Nearest, 15747477188849770925ull}}) {
-        for (auto [threads, wide] : {std::pair{1, true}, std::pair{3, true}, std::pair{1, false}}) {
-            engine::SoftwareBackend backend(480, 320, sampling, threads);
-            backend.setWideKernels(wide);
-            backend.draw(list, Color::rgba(0.1f, 0.1f, 0.1f));
-            EXPECT_EQ(hashOf(backend.snapshot()), expected)
-                << (sampling == engine::Sampling::Bilinear ? "bilinear" : "nearest") << ", threads " << threads
-                << (backend.wideKernels() ? ", wide kernels" : ", portable loops");
-        }
-    }
+    expectTheSameBytesEveryWay(list, 480, 320, 7539247538223296176ull, 15747477188849770925ull);
 }
 
 } // namespace
