@@ -200,6 +200,15 @@ uint64_t hashOf(const Image& img) {
     return h;
 }
 
+// The same numbers on every machine: a small linear congruential generator, called with a range.
+struct NextIn {
+    uint32_t r;
+    float operator()(float lo, float hi) {
+        r = r * 1664525u + 1013904223u;
+        return lo + (hi - lo) * float(r >> 8) / float(1u << 24);
+    }
+};
+
 // Draws the list with bilinear and nearest sampling, each on one thread and on three with
 // the AVX2 kernels (where the CPU has them) and on one with the portable loops: every way
 // must give the frame whose hash is expected for its sampling.
@@ -244,11 +253,7 @@ TEST(SoftwareBackendBusyScene, FasterPathsKeepEveryByte) {
                                                          busySprite(40, 40, 5, 8)};
     engine::DrawList list;
     list.fillRect({0, 0}, {640, 400}, Color::rgba(0.9f, 0.85f, 0.8f, 1));
-    uint32_t r = 12345;
-    auto next = [&r](float lo, float hi) {
-        r = r * 1664525u + 1013904223u;
-        return lo + (hi - lo) * float(r >> 8) / float(1u << 24);
-    };
+    NextIn next{12345u};
     const Color tints[] = {Color{}, Color::rgba(1, 0.8f, 0.8f, 1), Color::rgba(0.3f, 1, 0.6f, 0.7f),
                            Color::rgba(1, 1, 1, 0.5f), Color::rgba(0, 0, 0, 1)};
     for (int i = 0; i < 600; ++i) {
@@ -285,11 +290,7 @@ TEST(SoftwareBackendBusyScene, OneColourInsidesKeepEveryByte) {
                                                          flatSprite(9, 40, {250, 250, 250, 255}, 255)};
     engine::DrawList list;
     list.fillRect({0, 0}, {480, 320}, Color::rgba(0.5f, 0.6f, 0.7f, 1));
-    uint32_t r = 777;
-    auto next = [&r](float lo, float hi) {
-        r = r * 1664525u + 1013904223u;
-        return lo + (hi - lo) * float(r >> 8) / float(1u << 24);
-    };
+    NextIn next{777u};
     const Color tints[] = {Color{}, Color::rgba(1, 0.8f, 0.8f, 1), Color::rgba(0.3f, 1, 0.6f, 0.7f)};
     for (int i = 0; i < 240; ++i) {
         auto& sp = *sprites[size_t(i) % sprites.size()];
